@@ -103,6 +103,9 @@ QString load_custom_font() {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();
-    if (family.isEmpty()) std::printf("Failed to load font\n");
+    if (family.isEmpty()) {
+        std::printf("Failed to load font\n");
+        std::fflush(stdout);
+    }
     return family;
 }
