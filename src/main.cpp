@@ -2,6 +2,7 @@
 // the lock's per-run flag, the single-instance guard, the main window.
 #include "HiddenFolder.h"
 #include "LockStore.h"
+#include "FirstPaintProbe.h"
 #include "Logger.h"
 #include "Nomirel.h"
 #include "Paths.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     Theme::instance().setMode(cfg().themeMode());
     auto* window = new Window;
     app.main_window = window;
+    FirstPaintProbe::watchIfRequested(window);
     if (!startsWithSystem()) window->show();
     const int code = app.exec();
     logging::stop();

@@ -14,7 +14,8 @@ namespace {
 
 QVector<roster::Entry> picked(const QVector<roster::Entry>& from, const QVector<int>& indices) {
     QVector<roster::Entry> out;
-    for (int i : indices) out.push_back(from[i]);
+    for (int i : indices)
+        out.push_back(from[i]);
     return out;
 }
 
@@ -27,7 +28,8 @@ QSet<QString> groupNameTexts(const QString& cls) {
 
 } // namespace
 
-DrawEngine::DrawEngine(DrawPage page, RandomSource random) : page_(page), random_(std::move(random)) {}
+DrawEngine::DrawEngine(DrawPage page, RandomSource random)
+    : page_(page), random_(std::move(random)) {}
 
 DrawResult DrawEngine::draw(Policy policy, const DrawSelection& selection, int count) {
     if (policy == Policy::Random) return drawRandom(selection, count);
@@ -63,7 +65,8 @@ DrawResult DrawEngine::drawRandom(const DrawSelection& selection, int count) {
     return result;
 }
 
-DrawResult DrawEngine::drawWithoutRepeats(Policy policy, const DrawSelection& selection, int count) {
+DrawResult DrawEngine::drawWithoutRepeats(Policy policy, const DrawSelection& selection,
+                                          int count) {
     const drawsource::Source source = drawsource::resolve(page_, selection);
     if (source.status != DrawResult::Drawn) return drawsource::candidates(page_, source);
     const QString recordPath = exclusion::path(page_, policy, selection.cls);
@@ -86,7 +89,8 @@ DrawResult DrawEngine::drawWithoutRepeats(Policy policy, const DrawSelection& se
     const int n = available.size();
     result.entries = picked(available, pickDistinct(n, wanted(count, n), random_));
     recordHistory(selection.cls, result.entries, policy);
-    for (const roster::Entry& e : result.entries) record.items.push_back(e.text.toStdString());
+    for (const roster::Entry& e : result.entries)
+        record.items.push_back(e.text.toStdString());
     exclusion::write(recordPath, record.items);
     return result;
 }
@@ -100,15 +104,15 @@ void DrawEngine::recordHistory(const QString& cls, const QVector<roster::Entry>&
                                Policy policy) const {
     for (const roster::Entry& e : drawn) {
         if (page_ != DrawPage::Group) {
-            history::append(cls, historySection(page_), e.text, policyName(policy));
+            historyfile::append(cls, historySection(page_), e.text, policyName(policy));
             continue;
         }
-        const history::Enabled enabled = history::enabled();
+        const historyfile::Enabled enabled = historyfile::enabled();
         if (groupNameTexts(cls).contains(e.text)) {
             LOG_INFO(QStringLiteral("%1 是小组名称，无需记录抽选历史。").arg(e.text));
             continue;
         }
-        history::append(cls, historySection(page_), e.text, policyName(policy), enabled,
+        historyfile::append(cls, historySection(page_), e.text, policyName(policy), enabled,
                         QDateTime::currentDateTime());
     }
 }

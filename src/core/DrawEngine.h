@@ -43,7 +43,7 @@ struct DrawResult {
 };
 
 class DrawEngine {
-public:
+  public:
     explicit DrawEngine(DrawPage page, RandomSource random = systemRandom());
 
     // count: entries wanted (the single page always draws one). Records each
@@ -67,11 +67,12 @@ public:
     static QString resetNotice(DrawPage page, Policy policy);
     static QString historySection(DrawPage page); // single, multi, group
 
-private:
+  private:
     DrawResult drawRandom(const DrawSelection& selection, int count);
     DrawResult drawWithoutRepeats(Policy policy, const DrawSelection& selection, int count);
     int wanted(int count, int available) const;
-    void recordHistory(const QString& cls, const QVector<roster::Entry>& drawn, Policy policy) const;
+    void recordHistory(const QString& cls, const QVector<roster::Entry>& drawn,
+                       Policy policy) const;
 
     DrawPage page_;
     RandomSource random_;

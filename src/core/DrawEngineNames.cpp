@@ -12,7 +12,9 @@ QString DrawEngine::recordName(DrawPage page, Policy policy, const QString& cls,
     return exclusion::fileName(page, policy, cls, scope);
 }
 
-QString DrawEngine::resetNoticeTitle() { return QStringLiteral("抽选完成"); }
+QString DrawEngine::resetNoticeTitle() {
+    return QStringLiteral("抽选完成");
+}
 
 QString DrawEngine::resetNotice(DrawPage page, Policy policy) {
     if (page != DrawPage::Single && policy == Policy::UntilAll)
@@ -24,9 +26,12 @@ QString DrawEngine::resetNotice(DrawPage page, Policy policy) {
 
 QString DrawEngine::historySection(DrawPage page) {
     switch (page) {
-    case DrawPage::Single: return QStringLiteral("single");
-    case DrawPage::Multi: return QStringLiteral("multi");
-    case DrawPage::Group: return QStringLiteral("group");
+    case DrawPage::Single:
+        return QStringLiteral("single");
+    case DrawPage::Multi:
+        return QStringLiteral("multi");
+    case DrawPage::Group:
+        return QStringLiteral("group");
     }
     return QStringLiteral("single");
 }

@@ -7,18 +7,24 @@
 
 QString policyName(Policy policy) {
     switch (policy) {
-    case Policy::Random: return QStringLiteral("random");
-    case Policy::UntilReboot: return QStringLiteral("until_reboot");
-    case Policy::UntilAll: return QStringLiteral("until_all");
+    case Policy::Random:
+        return QStringLiteral("random");
+    case Policy::UntilReboot:
+        return QStringLiteral("until_reboot");
+    case Policy::UntilAll:
+        return QStringLiteral("until_all");
     }
     return QStringLiteral("random");
 }
 
 Policy policyFromIndex(int drawMode) {
     switch (drawMode) {
-    case 1: return Policy::UntilReboot;
-    case 2: return Policy::UntilAll;
-    default: return Policy::Random;
+    case 1:
+        return Policy::UntilReboot;
+    case 2:
+        return Policy::UntilAll;
+    default:
+        return Policy::Random;
     }
 }
 

@@ -9,7 +9,8 @@
 namespace exclusion {
 
 int extractionScope() {
-    const settings::Value v = settings::read(QStringLiteral("global"), QStringLiteral("extraction_scope"));
+    const settings::Value v =
+        settings::read(QStringLiteral("global"), QStringLiteral("extraction_scope"));
     if (v.ok && v.value.is_number_integer()) return v.value.get<int>() == 1 ? 1 : 0;
     const QString error = v.ok ? QStringLiteral("extraction_scope 不是整数") : v.error;
     LOG_ERROR(QStringLiteral("加载设置时出错: %1, 使用默认设置").arg(error));
@@ -22,7 +23,8 @@ QString fileName(DrawPage page, Policy policy, const QString& cls, int scope) {
                                                          : QStringLiteral("until_all");
     if (page == DrawPage::Group) return prefix + QStringLiteral("_draw_%1_group.json").arg(cls);
     if (scope != 1) return prefix + QStringLiteral("_draw_%1.json").arg(cls);
-    const QString pageName = page == DrawPage::Single ? QStringLiteral("single") : QStringLiteral("multi");
+    const QString pageName =
+        page == DrawPage::Single ? QStringLiteral("single") : QStringLiteral("multi");
     return prefix + QStringLiteral("_scope_%1_%2.json").arg(cls, pageName);
 }
 

@@ -8,7 +8,7 @@
 
 #include <QFile>
 
-namespace history {
+namespace historyfile {
 
 namespace {
 
@@ -40,8 +40,8 @@ Loaded loadForAppend(const QString& path) {
         return loaded;
     }
     loaded.ok = true;
-    loaded.replaced = read.status == jsonfile::Status::Unparseable ||
-                      (read.ok() && !read.value.is_object());
+    loaded.replaced =
+        read.status == jsonfile::Status::Unparseable || (read.ok() && !read.value.is_object());
     // Moved, not copied: a long history is the bulk of every draw's work.
     loaded.doc = loaded.replaced || !read.ok() ? Json::object() : std::move(read.value);
     return loaded;
@@ -57,7 +57,8 @@ Json drawRecord(const QString& policy, const QDateTime& when) {
 
 Enabled enabled() {
     Enabled result;
-    const settings::Value v = settings::read(QStringLiteral("history"), QStringLiteral("history_enabled"));
+    const settings::Value v =
+        settings::read(QStringLiteral("history"), QStringLiteral("history_enabled"));
     if (v.ok && v.value.is_boolean()) {
         result.on = v.value.get<bool>();
         return result;
@@ -88,11 +89,13 @@ Outcome append(const QString& cls, const QString& section, const QString& entryT
     Loaded loaded = loadForAppend(path);
     if (!loaded.ok) return Outcome::Failed;
     const bool intact = repair::addDraw(loaded.doc, section, entryText, drawRecord(policy, when));
-    if ((loaded.replaced || !intact) && !repair::keepDamagedCopy(path, when)) return Outcome::Failed;
+    if ((loaded.replaced || !intact) && !repair::keepDamagedCopy(path, when))
+        return Outcome::Failed;
     if (loaded.replaced)
         LOG_WARNING(QStringLiteral("历史记录文件 %1 格式错误，已重置为空。").arg(path));
     else if (!intact)
-        LOG_WARNING(QStringLiteral("历史记录文件 %1 中 %2 的记录格式错误，已修复").arg(path, entryText));
+        LOG_WARNING(
+            QStringLiteral("历史记录文件 %1 中 %2 的记录格式错误，已修复").arg(path, entryText));
     QString error;
     if (!jsonfile::write(path, loaded.doc, jsonfile::Style::TextPlatform, &error)) {
         LOG_ERROR(QStringLiteral("写入历史记录文件失败: %1").arg(error));
@@ -126,4 +129,4 @@ RemoveResult remove(const QString& cls, bool numberMode, QString* error) {
     return RemoveResult::Failed;
 }
 
-} // namespace history
+} // namespace historyfile

@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace history {
+namespace historyfile {
 
 struct Enabled {
     bool on = false;
@@ -48,4 +48,4 @@ Document load(const QString& cls, bool numberMode);
 enum class RemoveResult { Removed, NotFound, Failed };
 RemoveResult remove(const QString& cls, bool numberMode, QString* error = nullptr);
 
-} // namespace history
+} // namespace historyfile

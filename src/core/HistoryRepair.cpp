@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace history {
+namespace historyfile {
 namespace repair {
 
 namespace {
@@ -13,9 +13,8 @@ const char* const kTotal = "total_number_of_times";
 const char* const kTime = "time";
 
 bool isIntact(const Json& student) {
-    return student.is_object() && student.contains(kTotal) &&
-           student[kTotal].is_number_integer() && student.contains(kTime) &&
-           student[kTime].is_array();
+    return student.is_object() && student.contains(kTotal) && student[kTotal].is_number_integer() &&
+           student.contains(kTime) && student[kTime].is_array();
 }
 
 // Keeps every draw record and unknown member that survived; the count is
@@ -36,13 +35,15 @@ Json repaired(const Json& damaged) {
 } // namespace
 
 bool keepDamagedCopy(const QString& path, const QDateTime& when) {
-    const QString base = path + QStringLiteral(".corrupt-") +
-                         when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        path + QStringLiteral(".corrupt-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString copy = base;
-    for (int n = 2; QFile::exists(copy) && n < 1000; ++n) copy = base + QStringLiteral("-%1").arg(n);
+    for (int n = 2; QFile::exists(copy) && n < 1000; ++n)
+        copy = base + QStringLiteral("-%1").arg(n);
     QFile original(path);
     if (!original.copy(copy)) {
-        LOG_ERROR(QStringLiteral("无法备份格式错误的历史记录文件 %1: %2").arg(path, original.errorString()));
+        LOG_ERROR(QStringLiteral("无法备份格式错误的历史记录文件 %1: %2")
+                      .arg(path, original.errorString()));
         return false;
     }
     LOG_WARNING(QStringLiteral("格式错误的历史记录文件已另存为: %1").arg(copy));
@@ -72,4 +73,4 @@ bool addDraw(Json& doc, const QString& section, const QString& entryText, const 
 }
 
 } // namespace repair
-} // namespace history
+} // namespace historyfile

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace history {
+namespace historyfile {
 namespace repair {
 
 // Copies the file to "<path>.corrupt-<yyyyMMdd-HHmmss>" (a counter is added
@@ -20,4 +20,4 @@ bool keepDamagedCopy(const QString& path, const QDateTime& when);
 bool addDraw(Json& doc, const QString& section, const QString& entryText, const Json& record);
 
 } // namespace repair
-} // namespace history
+} // namespace historyfile

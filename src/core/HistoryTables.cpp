@@ -63,7 +63,9 @@ QString zeroPadded(long long value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-int digitCount(long long value) { return QString::number(value < 0 ? -value : value).size(); }
+int digitCount(long long value) {
+    return QString::number(value < 0 ? -value : value).size();
+}
 
 Table wholeClass(const QString& cls, const QString& rosterChoiceLogSuffix) {
     Table table;
@@ -77,8 +79,9 @@ Table wholeClass(const QString& cls, const QString& rosterChoiceLogSuffix) {
     if (!lines.ok) return parts::failed(table, lines.error);
     const roster::MemberMap groups = roster::memberGroups(cls);
     if (!groups.ok) return parts::failed(table, groups.error);
-    if (!parts::chooseNumberMode(QString(), &numberMode, &error)) return parts::failed(table, error);
-    const history::Document doc = history::load(cls, numberMode);
+    if (!parts::chooseNumberMode(QString(), &numberMode, &error))
+        return parts::failed(table, error);
+    const historyfile::Document doc = historyfile::load(cls, numberMode);
     if (!doc.ok) return parts::failed(table, doc.error);
 
     const QVector<roster::TableRow> students = roster::tableRows(lines.lines);
@@ -89,12 +92,12 @@ Table wholeClass(const QString& cls, const QString& rosterChoiceLogSuffix) {
     const Widths w = widthsFor(counts);
     for (int i = 0; i < students.size(); ++i) {
         const StudentCounts& c = counts[i];
-        table.rows.push_back({zeroPadded(students[i].number, w.number),
-                              numberMode ? QString() : students[i].displayName,
-                              groups.groupOf.value(students[i].line),
-                              zeroPadded(c.count[0], w.section[0]),
-                              zeroPadded(c.count[1], w.section[1]),
-                              zeroPadded(c.count[2], w.section[2]), zeroPadded(c.total(), w.total)});
+        table.rows.push_back(
+            {zeroPadded(students[i].number, w.number),
+             numberMode ? QString() : students[i].displayName,
+             groups.groupOf.value(students[i].line), zeroPadded(c.count[0], w.section[0]),
+             zeroPadded(c.count[1], w.section[1]), zeroPadded(c.count[2], w.section[2]),
+             zeroPadded(c.total(), w.total)});
     }
     return table;
 }

@@ -21,7 +21,7 @@ struct Table {
 };
 
 QStringList wholeClassHeaders(); // 学号, 姓名, 所处小组, three section counts, 总计被点次数
-QStringList recordHeaders();     // 时间, 抽取方式
+QStringList recordHeaders(); // 时间, 抽取方式
 
 // rosterChoiceLogSuffix: appended to the "加载设置时出错: <error>" line logged
 // at the roster choice when the Settings document is missing (the settings

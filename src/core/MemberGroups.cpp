@@ -42,7 +42,8 @@ MemberMap memberGroups(const QString& cls) {
             return map;
         }
         const QString group = groupNameOfMemberFile(fileName);
-        for (const QString& member : listing(members.lines)) map.groupOf.insert(member, group);
+        for (const QString& member : listing(members.lines))
+            map.groupOf.insert(member, group);
     }
     return map;
 }

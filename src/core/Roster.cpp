@@ -69,21 +69,29 @@ Lines read(const QString& path) {
     return result;
 }
 
-Lines readClassList() { return read(paths::classList()); }
+Lines readClassList() {
+    return read(paths::classList());
+}
 
 Lines readRoster(const QString& cls, bool numberMode) {
     return readNamed({cls}, paths::roster(cls, numberMode));
 }
 
-Lines readGroupList(const QString& cls) { return readNamed({cls}, paths::groupList(cls)); }
+Lines readGroupList(const QString& cls) {
+    return readNamed({cls}, paths::groupList(cls));
+}
 
 Lines readMemberList(const QString& cls, const QString& group) {
     return readNamed({cls, group}, paths::memberList(cls, group));
 }
 
-QString trim(const QString& line) { return line.trimmed(); }
+QString trim(const QString& line) {
+    return line.trimmed();
+}
 
-QString entryText(const QString& line) { return trim(line).remove(QLatin1Char(' ')); }
+QString entryText(const QString& line) {
+    return trim(line).remove(QLatin1Char(' '));
+}
 
 QString displayName(const QString& trimmedLine) {
     if (trimmedLine.size() >= 2 && trimmedLine.startsWith(kOpenMarker) &&

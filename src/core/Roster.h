@@ -83,7 +83,7 @@ struct CardFill {
     bool replace = false;
     QStringList items;
 };
-CardFill classesForCard();                 // logs "加载班级名称失败: <error>"
+CardFill classesForCard();                  // logs "加载班级名称失败: <error>"
 CardFill groupsForCard(const QString& cls); // logs "加载小组名称失败: <error>"
 
 // Writing rule: trimmed, empty lines dropped, joined with the platform's line

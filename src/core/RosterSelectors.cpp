@@ -6,7 +6,9 @@ namespace roster {
 
 namespace {
 
-bool isClassPlaceholder(const QString& cls) { return cls == kNoClass || cls == kClassLoadFailed; }
+bool isClassPlaceholder(const QString& cls) {
+    return cls == kNoClass || cls == kClassLoadFailed;
+}
 
 CardFill cardFill(const Lines& lines, const QString& failurePrefix) {
     CardFill fill;

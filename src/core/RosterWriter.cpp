@@ -27,7 +27,8 @@ bool namesAreSafe(const QStringList& names, QString* error) {
 
 bool writeEntries(const QString& path, const QStringList& entries, QString* error) {
     QByteArrayList kept;
-    for (const QString& entry : listing(entries)) kept << entry.toUtf8();
+    for (const QString& entry : listing(entries))
+        kept << entry.toUtf8();
     return atomicfile::write(path, kept.join(lineEnd()), error);
 }
 
@@ -58,7 +59,8 @@ bool writeNumberRoster(const QString& cls, int count, QString* error) {
         return false;
     }
     QByteArray bytes;
-    for (int n = 1; n <= count; ++n) bytes += QByteArray::number(n) + lineEnd();
+    for (int n = 1; n <= count; ++n)
+        bytes += QByteArray::number(n) + lineEnd();
     return atomicfile::write(paths::numberRoster(cls), bytes, error);
 }
 

@@ -27,7 +27,9 @@ QStringList recordRow(const Json& record) {
 
 } // namespace
 
-QStringList recordHeaders() { return {QStringLiteral("时间"), QStringLiteral("抽取方式")}; }
+QStringList recordHeaders() {
+    return {QStringLiteral("时间"), QStringLiteral("抽取方式")};
+}
 
 QString policyText(const QString& storedPolicy) {
     if (storedPolicy == QLatin1String("random")) return QStringLiteral("重复抽取");
@@ -44,15 +46,17 @@ Table studentRecords(const QString& cls, const QString& student) {
     if (cls.isEmpty()) return table;
     bool numberMode = false;
     QString error;
-    if (!parts::chooseNumberMode(QString(), &numberMode, &error)) return parts::failed(table, error);
-    const history::Document doc = history::load(cls, numberMode);
+    if (!parts::chooseNumberMode(QString(), &numberMode, &error))
+        return parts::failed(table, error);
+    const historyfile::Document doc = historyfile::load(cls, numberMode);
     if (!doc.ok) return parts::failed(table, doc.error);
     const std::string key = roster::displayName(student).remove(QLatin1Char(' ')).toStdString();
     for (const char* section : parts::kSections) {
         const Json* found = parts::findStudent(doc.value, section, key, &error);
         if (!error.isEmpty()) return parts::failed(table, error);
         if (!found) continue;
-        for (const Json& record : (*found)["time"]) table.rows.push_back(recordRow(record));
+        for (const Json& record : (*found)["time"])
+            table.rows.push_back(recordRow(record));
     }
     return table;
 }

@@ -9,7 +9,6 @@
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 void ComboBox::setPlaceholderText(const QString& text) {

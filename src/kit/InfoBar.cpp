@@ -78,7 +78,10 @@ void InfoBar::fitWidth() {
     if (width() <= limit) return;
     // Too long for one line: wrap the content within the limit.
     contentLabel_->setWordWrap(true);
-    resize(limit, layout()->totalHeightForWidth(limit));
+    // Nested layouts cache whether they depend on the width; ask them afresh.
+    for (QLayout* nested : findChildren<QLayout*>())
+        nested->invalidate();
+    resize(limit, heightForWidth(limit));
 }
 
 QList<InfoBar*> InfoBar::barsAt(InfoBarPosition position) const {

@@ -85,7 +85,7 @@ void NavigationButton::paintBackground(QPainter& painter, const QRectF& area) co
 
 void NavigationButton::keyPressEvent(QKeyEvent* event) {
     // Space is handled by the base class; Enter is what people try first.
-    if (event->key() == Qt::Key_F35 || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         click();
         return;
     }

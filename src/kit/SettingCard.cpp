@@ -52,7 +52,6 @@ void SettingCard::addRow(const QString& iconName, const QString& title, const QS
     rows_->addWidget(row);
 
     // A control without visible text of its own is named by its row.
-    titleLabel->setBuddy(control);
     const auto* button = qobject_cast<QAbstractButton*>(control);
     if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
         control->setAccessibleName(title);

@@ -3,6 +3,7 @@
 #include "TextToSpeechBackend.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace {
 std::unique_ptr<SpeechBackend> makeSystemBackend() {
@@ -21,10 +22,21 @@ SpeechAnnouncer::SpeechAnnouncer(SpeechQueue::BackendFactory factory, QObject* p
     connect(thread_, &QThread::started, queue_, &SpeechQueue::start, Qt::DirectConnection);
     // The queue (and with it the engine) is destroyed on its own thread.
     connect(thread_, &QThread::finished, queue_, &QObject::deleteLater);
-    thread_->start();
+    // Starting the speech service is CPU-heavy (speechd lists every voice):
+    // let the windows come up first, unless a phrase arrives sooner.
+    QTimer::singleShot(kWarmUpDelayMs, this, &SpeechAnnouncer::ensureStarted);
+}
+
+void SpeechAnnouncer::ensureStarted() {
+    if (!thread_->isRunning() && !thread_->isFinished()) thread_->start(QThread::LowPriority);
 }
 
 SpeechAnnouncer::~SpeechAnnouncer() {
+    if (!thread_->isRunning() && !thread_->isFinished()) { // never needed
+        delete queue_;
+        delete thread_;
+        return;
+    }
     thread_->quit();
     if (thread_->wait(kShutdownWaitMs)) {
         delete thread_;
@@ -40,5 +52,6 @@ SpeechAnnouncer::~SpeechAnnouncer() {
 }
 
 void SpeechAnnouncer::say(const QString& phrase) {
+    ensureStarted();
     QMetaObject::invokeMethod(queue_, "enqueue", Qt::QueuedConnection, Q_ARG(QString, phrase));
 }

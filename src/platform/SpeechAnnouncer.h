@@ -20,8 +20,10 @@ class SpeechAnnouncer : public Announcer {
 
     // How long destruction waits for the speech thread to end.
     static constexpr int kShutdownWaitMs = 1000;
+    static constexpr int kWarmUpDelayMs = 1500;
 
   private:
+    void ensureStarted();
     QThread* thread_;
     SpeechQueue* queue_;
 };

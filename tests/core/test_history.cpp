@@ -13,13 +13,16 @@
 namespace {
 
 const QString kFile = QStringLiteral("app/resource/history/一班.json");
-const QByteArray kOn = R"({"history": {"history_enabled": true}, "list_strings": {"use_lists": false}})";
+const QByteArray kOn =
+    R"({"history": {"history_enabled": true}, "list_strings": {"use_lists": false}})";
 
-QDateTime at(const QString& text) { return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss"); }
+QDateTime at(const QString& text) {
+    return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+}
 
-history::Outcome appendAt(const QString& entry, const QString& section, const QString& policy,
+historyfile::Outcome appendAt(const QString& entry, const QString& section, const QString& policy,
                           const QString& time, const QString& cls = QStringLiteral("一班")) {
-    return history::append(cls, section, entry, policy, history::Enabled{true, {}}, at(time));
+    return historyfile::append(cls, section, entry, policy, historyfile::Enabled{true, {}}, at(time));
 }
 
 QByteArray platformText(QByteArray text) {
@@ -32,7 +35,8 @@ QByteArray platformText(QByteArray text) {
 QStringList filesUnder(const QString& root) {
     QStringList out;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
     out.sort();
     return out;
 }
@@ -43,7 +47,7 @@ class HistoryTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TempWorkDir> work;
 
-private slots:
+  private slots:
     void init() {
         work = std::make_unique<TempWorkDir>();
         TempWorkDir::writeFile("app/Settings/Settings.json", kOn);
@@ -51,7 +55,8 @@ private slots:
     void cleanup() { work.reset(); }
 
     void bytesAfterAppends() {
-        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"), history::Outcome::Recorded);
+        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"),
+                 historyfile::Outcome::Recorded);
         appendAt("乙", "multi", "until_all", "2024-03-05 08:09:11");
         appendAt("甲", "single", "until_reboot", "2024-03-05 10:00:00");
         appendAt("丙丁", "single", "random", "2024-12-31 23:59:59");
@@ -100,10 +105,13 @@ private slots:
     }
 
     void appendUsesTheLocalTime() {
-        QCOMPARE(history::append("一班", "group", "张三", "random"), history::Outcome::Recorded);
+        QCOMPARE(historyfile::append("一班", "group", "张三", "random"), historyfile::Outcome::Recorded);
         const Json doc = jsonfile::read(kFile).value;
-        const QString time = QString::fromStdString(doc["group"]["张三"]["time"][0]["draw_method"]["random"]);
-        QVERIFY2(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(time).hasMatch(),
+        const QString time =
+            QString::fromStdString(doc["group"]["张三"]["time"][0]["draw_method"]["random"]);
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")
+                     .match(time)
+                     .hasMatch(),
                  qPrintable(time));
         QVERIFY(qAbs(at(time).secsTo(QDateTime::currentDateTime())) < 3600);
     }
@@ -113,7 +121,8 @@ private slots:
         QTest::addColumn<bool>("errorLogged");
         QTest::newRow("false") << QByteArray(R"({"history": {"history_enabled": false}})") << false;
         QTest::newRow("key absent") << QByteArray(R"({"history": {}})") << true;
-        QTest::newRow("not a switch") << QByteArray(R"({"history": {"history_enabled": "yes"}})") << true;
+        QTest::newRow("not a switch")
+            << QByteArray(R"({"history": {"history_enabled": "yes"}})") << true;
         QTest::newRow("not JSON") << QByteArray("{") << true;
         QTest::newRow("no document") << QByteArray("-") << true;
     }
@@ -123,7 +132,7 @@ private slots:
         QFile::remove("app/Settings/Settings.json");
         if (settings != "-") TempWorkDir::writeFile("app/Settings/Settings.json", settings);
         LogCapture logs;
-        QCOMPARE(history::append("一班", "single", "甲", "random"), history::Outcome::Disabled);
+        QCOMPARE(historyfile::append("一班", "single", "甲", "random"), historyfile::Outcome::Disabled);
         QVERIFY(!TempWorkDir::exists("app/resource/history"));
         QCOMPARE(logs.messages().last(), QStringLiteral("历史记录功能已被禁用。"));
         QCOMPARE(logs.messages().size(), errorLogged ? 2 : 1);
@@ -134,8 +143,9 @@ private slots:
     }
 
     void numberModeFile() {
-        TempWorkDir::writeFile("app/Settings/Settings.json",
-                               R"({"history": {"history_enabled": true}, "list_strings": {"use_lists": true}})");
+        TempWorkDir::writeFile(
+            "app/Settings/Settings.json",
+            R"({"history": {"history_enabled": true}, "list_strings": {"use_lists": true}})");
         appendAt("7", "single", "random", "2024-03-05 08:09:10");
         QVERIFY(TempWorkDir::exists("app/resource/history/people_一班.json"));
         QVERIFY(!TempWorkDir::exists(kFile));
@@ -147,27 +157,36 @@ private slots:
         QTest::addColumn<QString>("log");      // warning that names the damage; empty: intact
         const QByteArray record = R"({"draw_method": {"random": "2024-03-05 08:09:10"}})";
         const QByteArray old = R"({"draw_method": {"random": "2024-01-01 00:00:00"}})";
-        const QByteArray fresh = R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + record + "]}}}";
+        const QByteArray fresh =
+            R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + record + "]}}}";
         const QString reset = "历史记录文件 " + kFile + " 格式错误，已重置为空。";
         const QString fixed = "历史记录文件 " + kFile + " 中 甲 的记录格式错误，已修复";
-        QTest::newRow("intact") << QByteArray(R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + old + "]}}}")
-                                << QByteArray(R"({"single": {"甲": {"total_number_of_times": 2, "time": [)" + old + "," + record + "]}}}")
-                                << QString();
+        QTest::newRow("intact")
+            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + old +
+                          "]}}}")
+            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 2, "time": [)" + old +
+                          "," + record + "]}}}")
+            << QString();
         QTest::newRow("not JSON") << QByteArray("{\"single\": {") << fresh << reset;
         QTest::newRow("not UTF-8") << QByteArray("{\"\xFF\": 1}") << fresh << reset;
         QTest::newRow("top level array") << QByteArray("[1, 2]") << fresh << reset;
         QTest::newRow("section not an object")
             << QByteArray(R"({"single": 5, "multi": {}})")
-            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + record + "]}}, \"multi\": {}}")
+            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 1, "time": [)" + record +
+                          "]}}, \"multi\": {}}")
             << "历史记录文件 " + kFile + " 中 甲 的记录格式错误，已修复";
         QTest::newRow("student without time")
             << QByteArray(R"({"single": {"甲": {"total_number_of_times": 3}}})")
-            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 4, "time": [)" + record + "]}}}") << fixed;
+            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 4, "time": [)" + record +
+                          "]}}}")
+            << fixed;
         QTest::newRow("student not an object")
             << QByteArray(R"({"single": {"甲": "x"}})") << fresh << fixed;
         QTest::newRow("count not a number")
-            << QByteArray(R"({"single": {"甲": {"time": [)" + old + R"(], "total_number_of_times": "1", "note": 1}}})")
-            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 2, "time": [)" + old + "," + record + R"(], "note": 1}}})")
+            << QByteArray(R"({"single": {"甲": {"time": [)" + old +
+                          R"(], "total_number_of_times": "1", "note": 1}}})")
+            << QByteArray(R"({"single": {"甲": {"total_number_of_times": 2, "time": [)" + old +
+                          "," + record + R"(], "note": 1}}})")
             << fixed;
     }
     void damagedFiles() {
@@ -176,7 +195,8 @@ private slots:
         QFETCH(QString, log);
         TempWorkDir::writeFile(kFile, before);
         LogCapture logs;
-        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"), history::Outcome::Recorded);
+        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"),
+                 historyfile::Outcome::Recorded);
         QCOMPARE(jsonfile::read(kFile).value, Json::parse(after));
         const QString copy = kFile + ".corrupt-20240305-080910";
         if (log.isEmpty()) {
@@ -201,10 +221,11 @@ private slots:
     void unreadableFileIsLeftAlone() {
         QDir().mkpath(kFile); // a folder where the file should be
         LogCapture logs;
-        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"), history::Outcome::Failed);
+        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10"),
+                 historyfile::Outcome::Failed);
         QVERIFY(QFileInfo(kFile).isDir());
         QVERIFY(logs.anyStartsWith("读取历史记录文件失败: "));
-        QVERIFY(!history::load("一班", false).ok);
+        QVERIFY(!historyfile::load("一班", false).ok);
     }
 
     void hostileClassNames_data() {
@@ -219,9 +240,10 @@ private slots:
         TempWorkDir::writeText("app/resource/x.json", "{}");
         const QStringList before = filesUnder(".");
         LogCapture logs;
-        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10", cls), history::Outcome::Failed);
-        QCOMPARE(history::remove(cls, false), history::RemoveResult::NotFound);
-        QVERIFY(!history::load(cls, false).ok);
+        QCOMPARE(appendAt("甲", "single", "random", "2024-03-05 08:09:10", cls),
+                 historyfile::Outcome::Failed);
+        QCOMPARE(historyfile::remove(cls, false), historyfile::RemoveResult::NotFound);
+        QVERIFY(!historyfile::load(cls, false).ok);
         QCOMPARE(filesUnder("."), before);
         QVERIFY(logs.anyStartsWith("写入历史记录失败: "));
     }
@@ -232,13 +254,14 @@ private slots:
         QTest::newRow("missing") << QByteArray("-") << QByteArray("{}");
         QTest::newRow("not JSON") << QByteArray("{") << QByteArray("{}");
         QTest::newRow("array") << QByteArray("[]") << QByteArray("{}");
-        QTest::newRow("object") << QByteArray(R"({"single": {}})") << QByteArray(R"({"single": {}})");
+        QTest::newRow("object") << QByteArray(R"({"single": {}})")
+                                << QByteArray(R"({"single": {}})");
     }
     void loadForTheView() {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, value);
         if (bytes != "-") TempWorkDir::writeFile(kFile, bytes);
-        const history::Document doc = history::load("一班", false);
+        const historyfile::Document doc = historyfile::load("一班", false);
         QVERIFY(doc.ok);
         QCOMPARE(doc.value, Json::parse(value));
     }
@@ -246,9 +269,9 @@ private slots:
     void removeOnlyTheModesFile() {
         TempWorkDir::writeText(kFile, "{}");
         TempWorkDir::writeText("app/resource/history/people_一班.json", "{}");
-        QCOMPARE(history::remove("一班", true), history::RemoveResult::Removed);
+        QCOMPARE(historyfile::remove("一班", true), historyfile::RemoveResult::Removed);
         QVERIFY(TempWorkDir::exists(kFile));
-        QCOMPARE(history::remove("一班", true), history::RemoveResult::NotFound);
+        QCOMPARE(historyfile::remove("一班", true), historyfile::RemoveResult::NotFound);
     }
 };
 

@@ -21,14 +21,16 @@ void writeHistory(const QString& file, const QByteArray& json) {
 QByteArray student(int count, const char* policy = "random") {
     QByteArray records;
     for (int i = 0; i < count; ++i)
-        records += QByteArray(i ? "," : "") + R"({"draw_method": {")" + policy + R"(": "2024-03-0)" +
-                   QByteArray::number(1 + i % 9) + R"( 08:00:00"}})";
-    return R"({"total_number_of_times": )" + QByteArray::number(count) + R"(, "time": [)" + records + "]}";
+        records += QByteArray(i ? "," : "") + R"({"draw_method": {")" + policy +
+                   R"(": "2024-03-0)" + QByteArray::number(1 + i % 9) + R"( 08:00:00"}})";
+    return R"({"total_number_of_times": )" + QByteArray::number(count) + R"(, "time": [)" +
+           records + "]}";
 }
 
 QStringList column(const Table& t, int c) {
     QStringList out;
-    for (const QStringList& row : t.rows) out << row[c];
+    for (const QStringList& row : t.rows)
+        out << row[c];
     return out;
 }
 
@@ -38,7 +40,7 @@ class HistoryTablesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TempWorkDir> work;
 
-private slots:
+  private slots:
     void init() {
         work = std::make_unique<TempWorkDir>();
         TempWorkDir::writeFile("app/Settings/Settings.json", kNameMode);
@@ -50,16 +52,20 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("9 lines") << 9 << "1" << "9";
-        QTest::newRow("45 lines") << 45 << "01" << "45";
-        QTest::newRow("100 lines") << 100 << "001" << "100";
+        QTest::newRow("9 lines") << 9 << "1"
+                                 << "9";
+        QTest::newRow("45 lines") << 45 << "01"
+                                  << "45";
+        QTest::newRow("100 lines") << 100 << "001"
+                                   << "100";
     }
     void numberColumnWidth() {
         QFETCH(int, lines);
         QFETCH(QString, first);
         QFETCH(QString, last);
         QStringList names;
-        for (int i = 1; i <= lines; ++i) names << QString("学生%1").arg(i);
+        for (int i = 1; i <= lines; ++i)
+            names << QString("学生%1").arg(i);
         TempWorkDir::writeText("app/resource/students/一班.ini", names.join('\n'));
         const Table t = historytables::wholeClass("一班");
         QVERIFY(t.ok);
@@ -73,9 +79,10 @@ private slots:
         TempWorkDir::writeText("app/resource/students/一班.ini", "甲\n\n【乙】\n丙 丁\n戊");
         TempWorkDir::writeText("app/resource/group/一班_第1小组_红.ini", "甲\n【乙】");
         TempWorkDir::writeText("app/resource/group/一班_group.ini", "第1小组_红");
-        writeHistory("一班.json", R"({"single": {"甲": )" + student(5) + R"(, "乙": )" + student(12) +
-                                      R"(}, "multi": {"丙丁": )" + student(50) + R"(}, "group": {"丙丁": )" +
-                                      student(60) + R"(, "戊": )" + student(99) + "}}");
+        writeHistory("一班.json", R"({"single": {"甲": )" + student(5) + R"(, "乙": )" +
+                                      student(12) + R"(}, "multi": {"丙丁": )" + student(50) +
+                                      R"(}, "group": {"丙丁": )" + student(60) + R"(, "戊": )" +
+                                      student(99) + "}}");
         const Table t = historytables::wholeClass("一班");
         QVERIFY(t.ok);
         QCOMPARE(t.rows, (QVector<QStringList>{
@@ -87,7 +94,8 @@ private slots:
     }
 
     void numberMode() {
-        TempWorkDir::writeFile("app/Settings/Settings.json", R"({"list_strings": {"use_lists": true}})");
+        TempWorkDir::writeFile("app/Settings/Settings.json",
+                               R"({"list_strings": {"use_lists": true}})");
         TempWorkDir::writeText("app/resource/students/people_一班.ini", "1\n2\n");
         TempWorkDir::writeText("app/resource/students/一班.ini", "甲\n乙");
         writeHistory("people_一班.json", R"({"single": {"2": )" + student(3) + "}}");
@@ -134,15 +142,18 @@ private slots:
         QTest::newRow("no roster") << name << QByteArray("-") << true << QByteArray("{}");
         QTest::newRow("roster not UTF-8") << name << QByteArray("\xFF") << true << QByteArray("{}");
         QTest::newRow("no group folder") << name << QByteArray("甲") << false << QByteArray("{}");
-        QTest::newRow("settings not JSON") << QByteArray("{") << QByteArray("甲") << true << QByteArray("{}");
+        QTest::newRow("settings not JSON")
+            << QByteArray("{") << QByteArray("甲") << true << QByteArray("{}");
         QTest::newRow("student without count")
             << name << QByteArray("甲") << true << QByteArray(R"({"multi": {"甲": {"time": []}}})");
         QTest::newRow("student without time")
-            << name << QByteArray("甲") << true << QByteArray(R"({"multi": {"甲": {"total_number_of_times": 1}}})");
+            << name << QByteArray("甲") << true
+            << QByteArray(R"({"multi": {"甲": {"total_number_of_times": 1}}})");
         QTest::newRow("count not a number")
             << name << QByteArray("甲") << true
             << QByteArray(R"({"multi": {"甲": {"total_number_of_times": "1", "time": []}}})");
-        QTest::newRow("section not an object") << name << QByteArray("甲") << true << QByteArray(R"({"group": 3})");
+        QTest::newRow("section not an object")
+            << name << QByteArray("甲") << true << QByteArray(R"({"group": 3})");
     }
     void failures() {
         QFETCH(QByteArray, settings);
@@ -172,12 +183,14 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QVector<QStringList>>("rows");
         QTest::newRow("departed, in section order")
-            << "【乙】" << QVector<QStringList>{{"2024-03-02 08:00:00", "不重复抽取(直到软件重启)"},
-                                               {"2024-03-01 08:00:00", "重复抽取"},
-                                               {"2024-03-04 08:00:00", "不重复抽取(直到抽完全部人)"},
-                                               {"", ""},
-                                               {"2024-03-05 08:00:00", "unknown"}};
-        QTest::newRow("inner space") << "丙 丁" << QVector<QStringList>{{"2024-03-01 08:00:00", "重复抽取"}};
+            << "【乙】"
+            << QVector<QStringList>{{"2024-03-02 08:00:00", "不重复抽取(直到软件重启)"},
+                                    {"2024-03-01 08:00:00", "重复抽取"},
+                                    {"2024-03-04 08:00:00", "不重复抽取(直到抽完全部人)"},
+                                    {"", ""},
+                                    {"2024-03-05 08:00:00", "unknown"}};
+        QTest::newRow("inner space")
+            << "丙 丁" << QVector<QStringList>{{"2024-03-01 08:00:00", "重复抽取"}};
         QTest::newRow("never drawn") << "戊" << QVector<QStringList>{};
     }
     void studentRecords() {
@@ -185,7 +198,8 @@ private slots:
         QFETCH(QVector<QStringList>, rows);
         writeHistory("一班.json", R"({"multi": {"乙": {"total_number_of_times": 2, "time": [
                 {"draw_method": {"until_reboot": "2024-03-02 08:00:00"}},
-                {"draw_method": {"random": "2024-03-01 08:00:00"}}]}, "丙丁": )" + student(1) + R"(},
+                {"draw_method": {"random": "2024-03-01 08:00:00"}}]}, "丙丁": )" +
+                                      student(1) + R"(},
             "group": {"乙": {"total_number_of_times": 3, "time": [
                 {"draw_method": {"until_all": "2024-03-04 08:00:00"}}, {"draw_method": {}},
                 {"draw_method": {"unknown": "2024-03-05 08:00:00"}}]}}})");

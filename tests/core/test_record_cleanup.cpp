@@ -19,7 +19,7 @@ class RecordCleanupTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TempWorkDir> work;
 
-private slots:
+  private slots:
     void init() { work = std::make_unique<TempWorkDir>(); }
     void cleanup() { work.reset(); }
 
@@ -27,13 +27,17 @@ private slots:
         QTest::addColumn<QByteArray>("settings"); // "-": no document
         QTest::addColumn<bool>("removes");
         QTest::addColumn<bool>("fallbackLogged");
-        QTest::newRow("repeats allowed") << QByteArray(R"({"global": {"draw_mode": 0}})") << false << false;
-        QTest::newRow("until restart") << QByteArray(R"({"global": {"draw_mode": 1}})") << true << false;
-        QTest::newRow("until all") << QByteArray(R"({"global": {"draw_mode": 2}})") << false << false;
+        QTest::newRow("repeats allowed")
+            << QByteArray(R"({"global": {"draw_mode": 0}})") << false << false;
+        QTest::newRow("until restart")
+            << QByteArray(R"({"global": {"draw_mode": 1}})") << true << false;
+        QTest::newRow("until all")
+            << QByteArray(R"({"global": {"draw_mode": 2}})") << false << false;
         QTest::newRow("no document") << QByteArray("-") << true << true;
         QTest::newRow("not JSON") << QByteArray("{") << true << true;
         QTest::newRow("key absent") << QByteArray(R"({"global": {}})") << true << true;
-        QTest::newRow("not a number") << QByteArray(R"({"global": {"draw_mode": "2"}})") << true << true;
+        QTest::newRow("not a number")
+            << QByteArray(R"({"global": {"draw_mode": "2"}})") << true << true;
     }
     void removesRecords() {
         QFETCH(QByteArray, settings);
@@ -48,7 +52,8 @@ private slots:
             QCOMPARE(TempWorkDir::exists("app/resource/Temp/" + name), !removes);
             QCOMPARE(logs.contains("已清理临时抽取记录文件: app/resource/Temp/" + name), removes);
         }
-        for (const QString& name : kKept) QVERIFY(TempWorkDir::exists("app/resource/Temp/" + name));
+        for (const QString& name : kKept)
+            QVERIFY(TempWorkDir::exists("app/resource/Temp/" + name));
         QCOMPARE(logs.anyStartsWith("加载抽选模式设置时出错: "), fallbackLogged);
         if (fallbackLogged)
             QVERIFY(logs.messages().first().endsWith(

@@ -21,12 +21,13 @@ class RosterTest : public QObject {
     static QStringList filesUnder(const QString& root) {
         QStringList out;
         QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+        while (it.hasNext())
+            out << QDir(root).relativeFilePath(it.next());
         out.sort();
         return out;
     }
 
-private slots:
+  private slots:
     void init() { work = std::make_unique<TempWorkDir>(); }
     void cleanup() { work.reset(); }
 
@@ -113,7 +114,8 @@ private slots:
         QTest::newRow("white space")
             << QStringList{"\u3000 张 三\t", "李\u3000四 "} << QStringList{"张 三", "李\u3000四"}
             << QVector<Entry>{{1, "张三"}, {2, "李\u3000四"}}
-            << QVector<Entry>{{1, "张三"}, {2, "李\u3000四"}} << QStringList{"1 张 三", "2 李\u3000四"};
+            << QVector<Entry>{{1, "张三"}, {2, "李\u3000四"}}
+            << QStringList{"1 张 三", "2 李\u3000四"};
         // Built from UTF-16: converting from UTF-8 would drop the leading mark.
         const QString bomName = QStringLiteral("\uFEFF甲");
         QTest::newRow("BOM stays in the first entry")
@@ -144,7 +146,8 @@ private slots:
         TempWorkDir::writeText("app/resource/group/一班_v1.2.ini", "戊");
         const roster::MemberMap map = roster::memberGroups("一班");
         QVERIFY(map.ok);
-        QHash<QString, QString> expected{{"甲", "红"}, {"【乙】", "红"}, {"丙", "蓝"}, {"戊", "v1"}};
+        QHash<QString, QString> expected{
+            {"甲", "红"}, {"【乙】", "红"}, {"丙", "蓝"}, {"戊", "v1"}};
         QCOMPARE(map.groupOf, expected);
     }
 
@@ -161,13 +164,15 @@ private slots:
         QTest::addColumn<int>("occasion");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("log");
-        const int build = int(roster::Occasion::Construction), refresh = int(roster::Occasion::Refresh);
+        const int build = int(roster::Occasion::Construction),
+                  refresh = int(roster::Occasion::Refresh);
         QTest::newRow("no file") << QByteArray("-") << build << QStringList{"你暂未添加班级"}
                                  << "你暂未添加班级";
         QTest::newRow("blank lines") << QByteArray(" \r\n\n") << refresh
                                      << QStringList{"你暂未添加班级"} << "你暂未添加班级";
         QTest::newRow("unreadable at construction")
-            << QByteArray("\xFF") << build << QStringList{"加载班级列表失败"} << "加载班级列表失败: ";
+            << QByteArray("\xFF") << build << QStringList{"加载班级列表失败"}
+            << "加载班级列表失败: ";
         QTest::newRow("unreadable at refresh")
             << QByteArray("\xFF") << refresh << QStringList{} << "加载班级列表失败: ";
         QTest::newRow("classes at construction")
@@ -184,8 +189,10 @@ private slots:
         LogCapture logs;
         const roster::SelectorFill fill = roster::classesForDrawPage(roster::Occasion(occasion));
         QCOMPARE(fill.items, items);
-        if (log.isEmpty()) QVERIFY(logs.messages().isEmpty());
-        else QVERIFY2(logs.anyStartsWith(log), qPrintable(logs.messages().join('|')));
+        if (log.isEmpty())
+            QVERIFY(logs.messages().isEmpty());
+        else
+            QVERIFY2(logs.anyStartsWith(log), qPrintable(logs.messages().join('|')));
     }
 
     void drawPageGroupSelector_data() {
@@ -196,23 +203,28 @@ private slots:
         QTest::newRow("placeholder class") << "你暂未添加班级" << QByteArray("一组")
                                            << QStringList{"抽取小组组号"} << "请先选择有效的班级";
         QTest::newRow("no list") << "一班" << QByteArray("-")
-                                 << QStringList{"抽取小组组号", "你暂未添加小组"} << "你暂未添加小组";
-        QTest::newRow("unreadable") << "一班" << QByteArray("\xFF")
-                                    << QStringList{"抽取小组组号", "加载小组列表失败"}
-                                    << "加载小组列表失败: ";
-        QTest::newRow("groups, marked kept") << "一班" << QByteArray("一组\n\n【二组】")
-                                             << QStringList{"抽取小组组号", "一组", "【二组】"} << "";
+                                 << QStringList{"抽取小组组号", "你暂未添加小组"}
+                                 << "你暂未添加小组";
+        QTest::newRow("unreadable")
+            << "一班" << QByteArray("\xFF") << QStringList{"抽取小组组号", "加载小组列表失败"}
+            << "加载小组列表失败: ";
+        QTest::newRow("groups, marked kept")
+            << "一班" << QByteArray("一组\n\n【二组】")
+            << QStringList{"抽取小组组号", "一组", "【二组】"} << "";
     }
     void drawPageGroupSelector() {
         QFETCH(QString, cls);
         QFETCH(QByteArray, groupList);
         QFETCH(QStringList, items);
         QFETCH(QString, log);
-        if (groupList != "-") TempWorkDir::writeFile("app/resource/group/" + cls + "_group.ini", groupList);
+        if (groupList != "-")
+            TempWorkDir::writeFile("app/resource/group/" + cls + "_group.ini", groupList);
         LogCapture logs;
         QCOMPARE(roster::groupsForDrawPage(cls).items, items);
-        if (log.isEmpty()) QVERIFY(logs.messages().isEmpty());
-        else QVERIFY(logs.anyStartsWith(log));
+        if (log.isEmpty())
+            QVERIFY(logs.messages().isEmpty());
+        else
+            QVERIFY(logs.anyStartsWith(log));
     }
 
     void cardSelector() {
@@ -267,7 +279,7 @@ private slots:
         QVERIFY(!roster::readMemberList("一班", name).exists);
     }
 
-private:
+  private:
     static QByteArray eol(QByteArray text) {
 #ifdef Q_OS_WIN
         text.replace("\n", "\r\n");

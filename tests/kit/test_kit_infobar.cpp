@@ -154,8 +154,16 @@ class InfoBarTest : public QObject {
     }
 
     void longContentWrapsInsideParent() {
-        InfoBar* bar = InfoBar::success("t", QString(300, QChar(0x5B57)), host_.get(), -1);
+        const QString text(300, QChar(0x5B57));
+        InfoBar* bar = InfoBar::success("t", text, host_.get(), -1);
         QVERIFY(host_->rect().contains(bar->geometry()));
+        QLabel* content = nullptr;
+        for (QLabel* label : bar->findChildren<QLabel*>())
+            if (label->text() == text) content = label;
+        QVERIFY(content);
+        // All of it is visible: wrapped, not cut off at the bar's edge.
+        QVERIFY(content->minimumSizeHint().width() <= content->width());
+        QVERIFY(content->height() >= content->heightForWidth(content->width()));
     }
 };
 

@@ -113,6 +113,14 @@ class NavigationTest : public QObject {
     void deletedPageTakesItsItem() {
         delete page(kTop[1]);
         QVERIFY(!window_->navigationButton(kTop[1]));
+        auto itemsNamed = [this](const QString& label) {
+            int count = 0;
+            for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+                count += button->text() == label;
+            return count;
+        };
+        QTRY_COMPARE(itemsNamed(kLabels[1]), 0);
+        QCOMPARE(itemsNamed(kLabels[0]), 1);
         QCOMPARE(window_->currentPage()->objectName(), kTop[0]);
     }
 };

@@ -64,4 +64,6 @@ void history_SettinsCard::refresh_student_list() {
     if (!choices.replace) return;
     student_comboBox->clear();
     student_comboBox->addItems(choices.items);
+    // A chosen class shows its whole-class table at once.
+    student_comboBox->setCurrentIndex(0);
 }

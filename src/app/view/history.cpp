@@ -15,7 +15,10 @@
 history::history(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("historyInterface"));
     auto* scroll = new ScrollFrame(this);
+    // The content joins the frame before it is filled, so each child is
+    // styled once rather than again when it moves under the frame.
     auto* content = new QWidget;
+    scroll->setWidget(content);
     auto* column = new QVBoxLayout(content);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     history_setting_card = new history_SettinsCard(content);
@@ -27,7 +30,6 @@ history::history(QWidget* parent) : QFrame(parent) {
     table->setMinimumHeight(400);
     column->addWidget(history_setting_card);
     column->addWidget(table);
-    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -1,6 +1,8 @@
 #include "settings.h"
 
 #include "Paths.h"
+#include "SectionLoader.h"
+#include "SettingsDocument.h"
 #include "WindowGeometry.h"
 #include "WindowSettings.h"
 
@@ -18,6 +20,9 @@ settings_Window::settings_Window(QWidget* parent) : NavigationWindow(nullptr) {
     setWindowIcon(QIcon(paths::icon(QStringLiteral("Nomirel.png"))));
     windowsettings::applyPlacement(this, "settings_window_mode",
                                    QStringLiteral("使用默认窗口居中显示设置界面"));
+    // Each section is loaded, normalised and saved once per start, in the
+    // order of the setting pages, so the document exists after a first start.
+    for (const QString& section : settings::sections()) settings::normaliseSection(section);
 }
 
 void settings_Window::closeEvent(QCloseEvent* event) {
