@@ -2,6 +2,7 @@
 // the lock's per-run flag, the single-instance guard, the main window.
 #include "HiddenFolder.h"
 #include "LockStore.h"
+#include "DisplayScaling.h"
 #include "FirstPaintProbe.h"
 #include "Logger.h"
 #include "Nomirel.h"
@@ -28,19 +29,6 @@ void startLog() {
     LOG_INFO(QStringLiteral("软件Github地址: %1").arg(GITHUB_WEB));
 }
 
-// Must run before the application object exists.
-void chooseDisplayScaling() {
-    const QString scale = cfg().dpiScale();
-    if (scale == QLatin1String("Auto")) {
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    } else {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-        qputenv("QT_SCALE_FACTOR", scale.toUtf8());
-    }
-}
-
 void clearVerificationFlag() {
     QString error;
     if (!lockstore::setVerificationStart(false, &error))
@@ -65,7 +53,7 @@ int main(int argc, char** argv) {
     cfg().load(paths::configFile());
     prepareFolders();
     startLog();
-    chooseDisplayScaling();
+    chooseDisplayScaling(cfg().dpiScale());
     clearVerificationFlag();
 
     SingleApplication app(argc, argv);

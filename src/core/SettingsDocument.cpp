@@ -4,6 +4,8 @@
 
 namespace settings {
 
+void refreshReadOnce();
+
 namespace {
 std::vector<KeySpec> buildTable() {
     std::vector<KeySpec> t = {
@@ -72,7 +74,25 @@ Json defaults(const QString& section) {
     return out;
 }
 
-jsonfile::ReadResult readDocument() { return jsonfile::read(paths::settingsFile()); }
+namespace {
+thread_local ReadOnce* activeReadOnce = nullptr;
+} // namespace
+
+ReadOnce::ReadOnce() : outer_(activeReadOnce) {
+    doc_ = outer_ ? outer_->doc_ : jsonfile::read(paths::settingsFile());
+    activeReadOnce = this;
+}
+
+ReadOnce::~ReadOnce() { activeReadOnce = outer_; }
+
+jsonfile::ReadResult readDocument() {
+    return activeReadOnce ? activeReadOnce->doc_ : jsonfile::read(paths::settingsFile());
+}
+
+void refreshReadOnce() {
+    for (ReadOnce* scope = activeReadOnce; scope; scope = scope->outer_)
+        scope->doc_ = jsonfile::read(paths::settingsFile());
+}
 
 int Value::toInt(int fallback) const {
     return (ok && value.is_number_integer()) ? value.get<int>() : fallback;
@@ -109,18 +129,25 @@ Value read(const QString& section, const QString& key) {
     return lookup(readDocument(), section, key);
 }
 
+// Saves always start from the file itself, never from a ReadOnce copy.
+static Json freshDocument() { return jsonfile::read(paths::settingsFile()).objectOrEmpty(); }
+
 bool saveMember(const QString& member, const Json& value, QString* error) {
-    Json doc = readDocument().objectOrEmpty();
+    Json doc = freshDocument();
     doc[member.toStdString()] = value;
-    return jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    const bool written = jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    refreshReadOnce();
+    return written;
 }
 
 bool saveSection(const QString& section, const Json& values, QString* error) {
-    Json doc = readDocument().objectOrEmpty();
+    Json doc = freshDocument();
     Json& sec = doc[section.toStdString()];
     if (!sec.is_object()) sec = Json::object();
     for (auto it = values.begin(); it != values.end(); ++it) sec[it.key()] = it.value();
-    return jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    const bool written = jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    refreshReadOnce();
+    return written;
 }
 
 Mode mode() {

@@ -25,6 +25,23 @@ Json defaults(const QString& section); // the section's keys at their defaults, 
 
 jsonfile::ReadResult readDocument();
 
+// While one is alive on this thread, readDocument() returns the document as
+// read when the outermost one was created: one operation (a frame, a draw)
+// then parses the file once instead of once per key. Saves refresh it.
+class ReadOnce {
+public:
+    ReadOnce();
+    ~ReadOnce();
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+
+private:
+    friend jsonfile::ReadResult readDocument();
+    friend void refreshReadOnce();
+    ReadOnce* outer_;
+    jsonfile::ReadResult doc_;
+};
+
 // One key looked up in an already read document. ok is false when the
 // document was not read or the section or key is absent; error then says why.
 struct Value {

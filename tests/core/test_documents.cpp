@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(settings::defaults("global").begin().key(), std::string("draw_mode"));
     }
 
+    void readOnceParsesOncePerOperation() {
+        TempWorkDir dir;
+        TempWorkDir::writeFile("app/Settings/Settings.json", "{\"history\": {\"history_enabled\": true}}");
+        {
+            const settings::ReadOnce once;
+            TempWorkDir::writeFile("app/Settings/Settings.json", "{\"history\": {\"history_enabled\": false}}");
+            QCOMPARE(settings::read("history", "history_enabled").value, Json(true)); // as first read
+            QVERIFY(settings::saveSection("global", Json{{"draw_mode", 1}}));
+            QCOMPARE(settings::read("global", "draw_mode").value, Json(1)); // a save refreshes it
+            QCOMPARE(settings::read("history", "history_enabled").value, Json(false));
+        }
+        TempWorkDir::writeFile("app/Settings/Settings.json", "{}");
+        QVERIFY(!settings::read("global", "draw_mode").ok); // afresh again outside the scope
+    }
+
     void lookupAndMode_data() {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<bool>("keyFound");

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include "DrawFixtures.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -16,29 +18,11 @@ Q_DECLARE_METATYPE(Policy)
 
 namespace {
 
-RandomSource seeded(quint32 seed) {
-    auto generator = std::make_shared<QRandomGenerator>(seed);
-    return [generator](quint32 bound) { return generator->bounded(bound); };
-}
-
-void writeSettings(const QByteArray& json) {
-    TempWorkDir::writeFile("app/Settings/Settings.json", json);
-}
-
-void writeRoster(const QString& cls, const QString& text) {
-    TempWorkDir::writeText("app/resource/students/" + cls + ".ini", text);
-}
-
-Json readJson(const QString& path) {
-    return jsonfile::read(path).value;
-}
-
-QStringList texts(const DrawResult& r) {
-    QStringList out;
-    for (const roster::Entry& e : r.entries)
-        out << e.text;
-    return out;
-}
+using fixtures::seeded;
+using fixtures::writeSettings;
+using fixtures::writeRoster;
+using fixtures::readJson;
+using fixtures::texts;
 
 QStringList recordStrings(const QString& fileName) {
     QStringList out;

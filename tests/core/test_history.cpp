@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include "DrawFixtures.h"
+
 #include <QtTest>
 #include <memory>
 
 namespace {
+
+using fixtures::filesUnder;
 
 const QString kFile = QStringLiteral("app/resource/history/一班.json");
 const QByteArray kOn =
@@ -30,15 +34,6 @@ QByteArray platformText(QByteArray text) {
     text.replace("\n", "\r\n");
 #endif
     return text;
-}
-
-QStringList filesUnder(const QString& root) {
-    QStringList out;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
 }
 
 } // namespace

@@ -2,15 +2,14 @@
 #include "DrawEngine.h"
 
 #include <QRandomGenerator>
+#include "DrawFixtures.h"
+
 #include <QtTest>
 #include <memory>
 
 namespace {
 
-RandomSource seeded(quint32 seed) {
-    auto generator = std::make_shared<QRandomGenerator>(seed);
-    return [generator](quint32 bound) { return generator->bounded(bound); };
-}
+using fixtures::seeded;
 
 } // namespace
 

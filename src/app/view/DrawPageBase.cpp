@@ -7,6 +7,7 @@
 #include "InfoBar.h"
 #include "Logger.h"
 #include "PageSettings.h"
+#include "SettingsDocument.h"
 #include "config.h"
 
 #include <QTimer>
@@ -109,6 +110,7 @@ void DrawPageBase::_stop_animation() {
 }
 
 void DrawPageBase::_show_result_directly() {
+    const settings::ReadOnce once;
     if (draw_mode == QLatin1String("until_reboot")) until_the_reboot_draw();
     else if (draw_mode == QLatin1String("until_all")) until_all_draw_mode();
     else random_draw();
@@ -116,6 +118,7 @@ void DrawPageBase::_show_result_directly() {
 }
 
 void DrawPageBase::_show_random_student() {
+    const settings::ReadOnce once; // ten frames a second: parse the settings once each
     const DrawResult frame = engine_.frame(selection(), requestedCount());
     if (frame.status == DrawResult::Drawn) showEntries(frame);
     else showDrawFailure(frame);
