@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QSystemTrayIcon>
+#include <QStackedWidget>
 #include <QTimer>
 
 Window::Window(QWidget* parent) : NavigationWindow(parent) {
@@ -53,10 +54,12 @@ void Window::buildPages() {
     pause.exec();
 
     settingInterface = new settings_Window(this);
-    historyInterface = new history(this);
-    singleInterface = new single(this);
-    multiInterface = new multiplayer(this);
-    groupInterface = new groupplayer(this);
+    // Pages are built inside the window's page stack, which the navigation
+    // would move them into anyway; moving a styled page costs a restyle.
+    historyInterface = new history(stack());
+    singleInterface = new single(stack());
+    multiInterface = new multiplayer(stack());
+    groupInterface = new groupplayer(stack());
     addPage(singleInterface, QStringLiteral("robot"), QStringLiteral("抽单人"));
     addPage(multiInterface, QStringLiteral("people"), QStringLiteral("抽多人"));
     addPage(groupInterface, QStringLiteral("tiles"), QStringLiteral("抽小组"));
