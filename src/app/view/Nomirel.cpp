@@ -36,6 +36,8 @@ Window::Window(QWidget* parent) : NavigationWindow(parent) {
     splash->finish();
 }
 
+Window::~Window() { delete settingInterface; }
+
 void Window::showIfRequested() {
     const jsonfile::ReadResult doc = settings::readDocument();
     if (!doc.ok()) {

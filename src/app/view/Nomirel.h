@@ -16,6 +16,7 @@ class Window : public NavigationWindow {
     Q_OBJECT
 public:
     explicit Window(QWidget* parent = nullptr);
+    ~Window() override; // the settings window is top-level, so it goes with us explicitly
 
     single* singleInterface = nullptr;
     multiplayer* multiInterface = nullptr;
