@@ -24,20 +24,20 @@ Json loadSection(const QString& section) {
     if (!doc.value.is_object() || !doc.value.contains(name)) return values;
     const Json stored = doc.value[name];
     Json loaded = values;
-    for (const KeySpec& spec : table()) {
-        if (section != QLatin1String(spec.section) || !stored.is_object() || !stored.contains(spec.key))
+    for (const KeySpec& entry : table()) {
+        if (section != QLatin1String(entry.section) || !stored.is_object() || !stored.contains(entry.key))
             continue;
-        const Json& value = stored[spec.key];
-        if (!sameKind(value, spec.defaultValue)) {
-            LOG_ERROR(QStringLiteral("加载设置时出错: %1.%2 类型错误").arg(section, spec.key));
+        const Json& value = stored[entry.key];
+        if (!sameKind(value, entry.defaultValue)) {
+            LOG_ERROR(QStringLiteral("加载设置时出错: %1.%2 类型错误").arg(section, entry.key));
             return values;
         }
         const int index = value.is_number_integer() ? value.get<int>() : 0;
-        if (spec.optionCount > 0 && (index < 0 || index >= spec.optionCount)) {
-            LOG_WARNING(QStringLiteral("无效的设置索引: %1.%2 = %3").arg(section, spec.key).arg(index));
+        if (entry.optionCount > 0 && (index < 0 || index >= entry.optionCount)) {
+            LOG_WARNING(QStringLiteral("无效的设置索引: %1.%2 = %3").arg(section, entry.key).arg(index));
             continue; // keeps the default
         }
-        loaded[spec.key] = value;
+        loaded[entry.key] = value;
     }
     return loaded;
 }

@@ -53,15 +53,15 @@ const std::vector<KeySpec>& table() {
 }
 
 const KeySpec* find(const QString& section, const QString& key) {
-    for (const KeySpec& spec : table())
-        if (section == QLatin1String(spec.section) && key == QLatin1String(spec.key)) return &spec;
+    for (const KeySpec& entry : table())
+        if (section == QLatin1String(entry.section) && key == QLatin1String(entry.key)) return &entry;
     return nullptr;
 }
 
 std::vector<QString> sections() {
     std::vector<QString> out;
-    for (const KeySpec& spec : table()) {
-        const QString s = QString::fromLatin1(spec.section);
+    for (const KeySpec& entry : table()) {
+        const QString s = QString::fromLatin1(entry.section);
         if (out.empty() || out.back() != s) out.push_back(s);
     }
     return out;
@@ -69,8 +69,8 @@ std::vector<QString> sections() {
 
 Json defaults(const QString& section) {
     Json out = Json::object();
-    for (const KeySpec& spec : table())
-        if (section == QLatin1String(spec.section)) out[spec.key] = spec.defaultValue;
+    for (const KeySpec& entry : table())
+        if (section == QLatin1String(entry.section)) out[entry.key] = entry.defaultValue;
     return out;
 }
 

@@ -31,10 +31,8 @@ QStringList recordStrings(const QString& fileName) {
     return out;
 }
 
-const QByteArray kHistoryOn = R"({"history": {"history_enabled": true}})";
-// A document without use_lists: name mode, history off. Without any
-// document the draws would use number mode.
-const QByteArray kNameMode = R"({"global": {}})";
+using fixtures::kHistoryOn;
+using fixtures::kNameMode;
 
 } // namespace
 

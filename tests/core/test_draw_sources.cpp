@@ -26,10 +26,8 @@ using fixtures::readJson;
 using fixtures::texts;
 using fixtures::filesUnder;
 
-const QByteArray kHistoryOn = R"({"history": {"history_enabled": true}})";
-// A document without use_lists: name mode, history off. Without any
-// document the draws would use number mode.
-const QByteArray kNameMode = R"({"global": {}})";
+using fixtures::kHistoryOn;
+using fixtures::kNameMode;
 
 } // namespace
 

@@ -25,6 +25,11 @@ inline void writeRoster(const QString& cls, const QString& text) {
     TempWorkDir::writeText("app/resource/students/" + cls + ".ini", text);
 }
 
+// Settings documents: history on; and one without use_lists (name mode,
+// history off). Without any document the draws would use number mode.
+inline const QByteArray kHistoryOn = "{\"history\": {\"history_enabled\": true}}";
+inline const QByteArray kNameMode = "{\"global\": {}}";
+
 inline Json readJson(const QString& path) { return jsonfile::read(path).value; }
 
 inline QStringList texts(const DrawResult& r) {
