@@ -42,6 +42,13 @@ Json loadSection(const QString& section) {
     return loaded;
 }
 
+void normaliseSections(const std::vector<QString>& sections) {
+    std::vector<Json> loaded;
+    for (const QString& section : sections) loaded.push_back(loadSection(section));
+    QString error;
+    if (!saveSections(sections, loaded, &error)) LOG_ERROR(QStringLiteral("保存设置失败: %1").arg(error));
+}
+
 void normaliseSection(const QString& section) {
     QString error;
     if (!saveSection(section, loadSection(section), &error))

@@ -7,11 +7,14 @@
 #include "JsonFile.h"
 
 #include <QString>
+#include <vector>
 
 namespace settings {
 
 Json loadSection(const QString& section);
 // loadSection followed by saveSection; a failed write is logged.
 void normaliseSection(const QString& section);
+// The same for several sections, in order, written back in one save.
+void normaliseSections(const std::vector<QString>& sections);
 
 } // namespace settings

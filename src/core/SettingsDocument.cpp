@@ -140,14 +140,21 @@ bool saveMember(const QString& member, const Json& value, QString* error) {
     return written;
 }
 
-bool saveSection(const QString& section, const Json& values, QString* error) {
+bool saveSections(const std::vector<QString>& sections, const std::vector<Json>& values,
+                  QString* error) {
     Json doc = freshDocument();
-    Json& sec = doc[section.toStdString()];
-    if (!sec.is_object()) sec = Json::object();
-    for (auto it = values.begin(); it != values.end(); ++it) sec[it.key()] = it.value();
+    for (size_t i = 0; i < sections.size() && i < values.size(); ++i) {
+        Json& sec = doc[sections[i].toStdString()];
+        if (!sec.is_object()) sec = Json::object();
+        for (auto it = values[i].begin(); it != values[i].end(); ++it) sec[it.key()] = it.value();
+    }
     const bool written = jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
     refreshReadOnce();
     return written;
+}
+
+bool saveSection(const QString& section, const Json& values, QString* error) {
+    return saveSections({section}, {values}, error);
 }
 
 Mode mode() {

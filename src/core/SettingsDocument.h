@@ -59,6 +59,9 @@ Value read(const QString& section, const QString& key); // fresh read of one key
 // Read-modify-write of one section: unknown keys and other members stay,
 // an unparseable file counts as empty, the folder is created when missing.
 bool saveSection(const QString& section, const Json& values, QString* error = nullptr);
+// Several sections in one read-modify-write (values[i] belongs to sections[i]).
+bool saveSections(const std::vector<QString>& sections, const std::vector<Json>& values,
+                  QString* error = nullptr);
 // Same rule for a top-level member that is not a section (e.g. "position").
 bool saveMember(const QString& member, const Json& value, QString* error = nullptr);
 

@@ -11,7 +11,7 @@ class TestSectionLoader : public QObject {
 private slots:
     void firstStartWritesEverySectionInOrder() {
         TempWorkDir dir;
-        for (const QString& section : settings::sections()) settings::normaliseSection(section);
+        settings::normaliseSections(settings::sections()); // one save for all, as at start-up
         const Json doc = settings::readDocument().value;
         std::vector<std::string> names;
         for (auto it = doc.begin(); it != doc.end(); ++it) names.push_back(it.key());

@@ -22,7 +22,7 @@ settings_Window::settings_Window(QWidget* parent) : NavigationWindow(nullptr) {
                                    QStringLiteral("使用默认窗口居中显示设置界面"));
     // Each section is loaded, normalised and saved once per start, in the
     // order of the setting pages, so the document exists after a first start.
-    for (const QString& section : settings::sections()) settings::normaliseSection(section);
+    settings::normaliseSections(settings::sections());
 }
 
 void settings_Window::closeEvent(QCloseEvent* event) {
