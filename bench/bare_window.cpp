@@ -6,7 +6,7 @@
 #include <cstdio>
 
 class BareWindow : public QWidget {
-protected:
+  protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Paint && !reported_) {
             reported_ = true;
@@ -16,7 +16,7 @@ protected:
         return QWidget::event(e);
     }
 
-private:
+  private:
     bool reported_ = false;
 };
 

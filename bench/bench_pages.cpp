@@ -27,26 +27,31 @@
 
 namespace {
 class Silent : public Announcer {
-public:
+  public:
     void say(const QString&) override {}
 };
 
 const QString kClass = QStringLiteral("一班");
 const QString kHistory = QStringLiteral("app/resource/history/一班.json");
 
-QString name(int i) { return QStringLiteral("学生%1").arg(i, 3, 10, QLatin1Char('0')); }
+QString name(int i) {
+    return QStringLiteral("学生%1").arg(i, 3, 10, QLatin1Char('0'));
+}
 
 void writeFixture(int records) {
     QStringList names;
-    for (int i = 1; i <= 200; ++i) names << name(i);
+    for (int i = 1; i <= 200; ++i)
+        names << name(i);
     roster::writeClassList({kClass});
     roster::writeNameRoster(kClass, names);
-    for (const QString& section : settings::sections()) settings::normaliseSection(section);
+    for (const QString& section : settings::sections())
+        settings::normaliseSection(section);
     settings::saveSection("global", Json{{"animation_mode", 2}});
     Json single = Json::object();
     for (int i = 0; i < records; ++i) {
         Json& student = single[name(1 + i % 200).toStdString()];
-        if (student.is_null()) student = Json{{"total_number_of_times", 0}, {"time", Json::array()}};
+        if (student.is_null())
+            student = Json{{"total_number_of_times", 0}, {"time", Json::array()}};
         student["total_number_of_times"] = student["total_number_of_times"].get<int>() + 1;
         student["time"].push_back(Json{{"draw_method", {{"random", "2024-03-05 08:09:10"}}}});
     }
@@ -66,8 +71,10 @@ double medianMs(int runs, const std::function<void()>& work) {
 }
 
 void readAndParse(const QStringList& jsonFiles, const QStringList& textFiles) {
-    for (const QString& f : jsonFiles) jsonfile::read(f);
-    for (const QString& f : textFiles) roster::read(f);
+    for (const QString& f : jsonFiles)
+        jsonfile::read(f);
+    for (const QString& f : textFiles)
+        roster::read(f);
 }
 
 void report(const char* what, double ms, double floorMs, double target) {
@@ -94,7 +101,9 @@ int main(int argc, char** argv) {
     const double frameFloor = medianMs(200, [&] { readAndParse({settingsFile}, {rosterFile}); });
     report("one animation frame", frame, frameFloor, 1.5);
     const double draw = medianMs(50, [&] { page._show_result_directly(); });
-    const double drawFloor = medianMs(50, [&] { readAndParse({settingsFile, kHistory}, {rosterFile}); });
+    const double drawFloor = medianMs(50, [&] {
+        readAndParse({settingsFile, kHistory}, {rosterFile});
+    });
     report("one final draw (2,000 records)", draw, drawFloor, 0);
 
     QDir().mkpath(QStringLiteral("app/resource/group")); // made at every start

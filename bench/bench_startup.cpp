@@ -52,8 +52,10 @@ Sample runOnce(const QString& program) {
 
 Sample median(const QString& program, int runs) {
     std::vector<Sample> samples;
-    for (int i = 0; i < runs; ++i) samples.push_back(runOnce(program));
-    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(runOnce(program));
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
     return samples[samples.size() / 2];
 }
 } // namespace

@@ -1,9 +1,9 @@
 // Start-up, in its fixed order: appearance, folders, log, display scaling,
 // the lock's per-run flag, the single-instance guard, the main window.
-#include "HiddenFolder.h"
-#include "LockStore.h"
 #include "DisplayScaling.h"
 #include "FirstPaintProbe.h"
+#include "HiddenFolder.h"
+#include "LockStore.h"
 #include "Logger.h"
 #include "Nomirel.h"
 #include "Paths.h"
@@ -38,8 +38,8 @@ void clearVerificationFlag() {
 bool startsWithSystem() {
     const jsonfile::ReadResult doc = settings::readDocument();
     if (!doc.ok()) {
-        const QString why = doc.status == jsonfile::Status::Missing ? QStringLiteral("文件不存在")
-                                                                     : doc.error;
+        const QString why =
+            doc.status == jsonfile::Status::Missing ? QStringLiteral("文件不存在") : doc.error;
         LOG_ERROR(QStringLiteral("加载设置时出错: %1, 使用默认显示主窗口").arg(why));
         return false;
     }

@@ -15,21 +15,24 @@
 
 namespace {
 class Silent : public Announcer {
-public:
+  public:
     void say(const QString&) override {}
 };
 
 void shoot(Window& window, const QString& folder, const QString& theme) {
-    const QStringList pages = {"singleInterface", "multiInterface", "groupInterface", "historyInterface"};
+    const QStringList pages = {"singleInterface", "multiInterface", "groupInterface",
+                               "historyInterface"};
     for (const QString& page : pages) {
         QTest::mouseClick(window.navigationButton(page), Qt::LeftButton);
         if (page == "singleInterface" || page == "multiInterface" || page == "groupInterface") {
             auto* start = window.currentPage()->findChild<QAbstractButton*>("start_button");
             auto* plus = window.currentPage()->findChild<QAbstractButton*>("plus_button");
-            if (plus) QTest::mouseClick(plus, Qt::LeftButton), QTest::mouseClick(plus, Qt::LeftButton);
+            if (plus)
+                QTest::mouseClick(plus, Qt::LeftButton), QTest::mouseClick(plus, Qt::LeftButton);
             if (start) QTest::mouseClick(start, Qt::LeftButton);
             QTest::qWait(300);
-            if (start && start->text() != QStringLiteral("开始")) QTest::mouseClick(start, Qt::LeftButton);
+            if (start && start->text() != QStringLiteral("开始"))
+                QTest::mouseClick(start, Qt::LeftButton);
         }
         if (page == "historyInterface") {
             auto* classes = window.currentPage()->findChild<QComboBox*>("history_class_combo");

@@ -113,6 +113,6 @@ void DrawEngine::recordHistory(const QString& cls, const QVector<roster::Entry>&
             continue;
         }
         historyfile::append(cls, historySection(page_), e.text, policyName(policy), enabled,
-                        QDateTime::currentDateTime());
+                            QDateTime::currentDateTime());
     }
 }

@@ -22,9 +22,9 @@ struct ReadResult {
 };
 
 enum class Style {
-    AsciiEscaped,  // the Settings document: every non-ASCII character as \uXXXX
-    TextPlatform,  // history files, exclusion records: UTF-8 as is, platform line ends
-    Utf8,          // the lock store: UTF-8 as is, LF
+    AsciiEscaped, // the Settings document: every non-ASCII character as \uXXXX
+    TextPlatform, // history files, exclusion records: UTF-8 as is, platform line ends
+    Utf8,         // the lock store: UTF-8 as is, LF
 };
 
 ReadResult read(const QString& path);

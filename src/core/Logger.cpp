@@ -35,7 +35,9 @@ State& state() {
     return s;
 }
 
-QDateTime now(const Options& o) { return o.clock ? o.clock() : QDateTime::currentDateTime(); }
+QDateTime now(const Options& o) {
+    return o.clock ? o.clock() : QDateTime::currentDateTime();
+}
 
 void reportToStderr(const QString& what) {
     std::fprintf(stderr, "Nomirel log: %s\n", what.toLocal8Bit().constData());
@@ -45,7 +47,8 @@ void removeExpired(State& s) {
     const QDateTime limit = now(s.options).addDays(-s.options.retentionDays);
     const QDir dir(s.options.folder);
     for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("Nomirel_*")}, QDir::Files)) {
-        if (info.lastModified() < limit && info.absoluteFilePath() != QFileInfo(s.file).absoluteFilePath())
+        if (info.lastModified() < limit &&
+            info.absoluteFilePath() != QFileInfo(s.file).absoluteFilePath())
             if (!QFile::remove(info.absoluteFilePath()))
                 reportToStderr(QStringLiteral("cannot remove %1").arg(info.filePath()));
     }
@@ -53,7 +56,8 @@ void removeExpired(State& s) {
 
 void openFile(State& s) {
     QDir().mkpath(s.options.folder);
-    const QString name = QStringLiteral("Nomirel_%1.log").arg(now(s.options).toString(QStringLiteral("yyyy-MM-dd")));
+    const QString name =
+        QStringLiteral("Nomirel_%1.log").arg(now(s.options).toString(QStringLiteral("yyyy-MM-dd")));
     {
         std::lock_guard<std::mutex> lock(s.nameMutex);
         s.fileName = s.options.folder + '/' + name;
@@ -106,7 +110,8 @@ void writerLoop() {
         batch.swap(s.queue);
         s.busy = true;
         lock.unlock();
-        for (const QByteArray& line : batch) writeRecord(s, line);
+        for (const QByteArray& line : batch)
+            writeRecord(s, line);
         lock.lock();
         s.busy = false;
         if (s.queue.empty()) s.drained.notify_all();
@@ -115,17 +120,24 @@ void writerLoop() {
     s.drained.notify_all();
 }
 
-QString moduleName(const char* file) { return QFileInfo(QString::fromUtf8(file)).completeBaseName(); }
+QString moduleName(const char* file) {
+    return QFileInfo(QString::fromUtf8(file)).completeBaseName();
+}
 
 } // namespace
 
 QString levelName(Level level) {
     switch (level) {
-    case Level::Info: return QStringLiteral("INFO");
-    case Level::Success: return QStringLiteral("SUCCESS");
-    case Level::Warning: return QStringLiteral("WARNING");
-    case Level::Error: return QStringLiteral("ERROR");
-    case Level::Exception: return QStringLiteral("ERROR");
+    case Level::Info:
+        return QStringLiteral("INFO");
+    case Level::Success:
+        return QStringLiteral("SUCCESS");
+    case Level::Warning:
+        return QStringLiteral("WARNING");
+    case Level::Error:
+        return QStringLiteral("ERROR");
+    case Level::Exception:
+        return QStringLiteral("ERROR");
     }
     return QString();
 }
@@ -165,7 +177,9 @@ void flush() {
     s.drained.wait(lock, [&] { return !s.writer.joinable() || (s.queue.empty() && !s.busy); });
 }
 
-bool running() { return state().writer.joinable(); }
+bool running() {
+    return state().writer.joinable();
+}
 
 QString currentFile() {
     std::lock_guard<std::mutex> lock(state().nameMutex);
@@ -184,7 +198,8 @@ void write(Level level, const char* file, const char* function, int line, const 
         std::lock_guard<std::mutex> lock(s.mutex);
         observer = s.observer;
         if (s.writer.joinable() && !s.stopping) {
-            QString text = formatLine(now(s.options), level, moduleName(file), function, line, message);
+            QString text =
+                formatLine(now(s.options), level, moduleName(file), function, line, message);
             s.queue.push_back(text.append('\n').toUtf8());
             s.wake.notify_one();
         }

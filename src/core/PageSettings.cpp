@@ -43,10 +43,14 @@ Resolved resolve(const QString& section, const char* key) {
     return resolve(settings::readDocument(), section, key);
 }
 
-bool is(const Json& value, int n) { return value.is_number_integer() && value.get<int>() == n; }
+bool is(const Json& value, int n) {
+    return value.is_number_integer() && value.get<int>() == n;
+}
 
 // Page index 1 or global index 0 selects the first option, and so on.
-bool selects(const Resolved& r, int option) { return is(r.value, r.fromPage ? option + 1 : option); }
+bool selects(const Resolved& r, int option) {
+    return is(r.value, r.fromPage ? option + 1 : option);
+}
 
 void logDefault(const QString& what, const QString& error) {
     LOG_ERROR(QStringLiteral("%1: %2, 使用默认设置").arg(what, error));
@@ -123,7 +127,9 @@ Visibility visibility(const QString& section) {
         logDefault(QStringLiteral("加载设置时出错"), total.ok ? selector.error : total.error);
         return Visibility();
     }
-    const auto shown = [](const Resolved& r) { return r.fromPage ? is(r.value, 1) : r.value == true; };
+    const auto shown = [](const Resolved& r) {
+        return r.fromPage ? is(r.value, 1) : r.value == true;
+    };
     return Visibility{shown(total), shown(selector)};
 }
 

@@ -23,7 +23,7 @@ struct Formats {
 // with a single log line.
 Formats formatsTogether(const QString& section);
 int fontSize(const QString& section, int fallback); // below 30 or unreadable: fallback
-bool voiceEnabled(const QString& section);           // unreadable: off, logged
+bool voiceEnabled(const QString& section);          // unreadable: off, logged
 struct Visibility {
     bool totalLabel = true;
     bool classSelector = true;

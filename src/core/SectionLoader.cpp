@@ -25,7 +25,8 @@ Json loadSection(const QString& section) {
     const Json stored = doc.value[name];
     Json loaded = values;
     for (const KeySpec& entry : table()) {
-        if (section != QLatin1String(entry.section) || !stored.is_object() || !stored.contains(entry.key))
+        if (section != QLatin1String(entry.section) || !stored.is_object() ||
+            !stored.contains(entry.key))
             continue;
         const Json& value = stored[entry.key];
         if (!sameKind(value, entry.defaultValue)) {
@@ -34,7 +35,8 @@ Json loadSection(const QString& section) {
         }
         const int index = value.is_number_integer() ? value.get<int>() : 0;
         if (entry.optionCount > 0 && (index < 0 || index >= entry.optionCount)) {
-            LOG_WARNING(QStringLiteral("无效的设置索引: %1.%2 = %3").arg(section, entry.key).arg(index));
+            LOG_WARNING(
+                QStringLiteral("无效的设置索引: %1.%2 = %3").arg(section, entry.key).arg(index));
             continue; // keeps the default
         }
         loaded[entry.key] = value;
@@ -44,9 +46,11 @@ Json loadSection(const QString& section) {
 
 void normaliseSections(const std::vector<QString>& sections) {
     std::vector<Json> loaded;
-    for (const QString& section : sections) loaded.push_back(loadSection(section));
+    for (const QString& section : sections)
+        loaded.push_back(loadSection(section));
     QString error;
-    if (!saveSections(sections, loaded, &error)) LOG_ERROR(QStringLiteral("保存设置失败: %1").arg(error));
+    if (!saveSections(sections, loaded, &error))
+        LOG_ERROR(QStringLiteral("保存设置失败: %1").arg(error));
 }
 
 void normaliseSection(const QString& section) {

@@ -54,7 +54,8 @@ const std::vector<KeySpec>& table() {
 
 const KeySpec* find(const QString& section, const QString& key) {
     for (const KeySpec& entry : table())
-        if (section == QLatin1String(entry.section) && key == QLatin1String(entry.key)) return &entry;
+        if (section == QLatin1String(entry.section) && key == QLatin1String(entry.key))
+            return &entry;
     return nullptr;
 }
 
@@ -83,7 +84,9 @@ ReadOnce::ReadOnce() : outer_(activeReadOnce) {
     activeReadOnce = this;
 }
 
-ReadOnce::~ReadOnce() { activeReadOnce = outer_; }
+ReadOnce::~ReadOnce() {
+    activeReadOnce = outer_;
+}
 
 jsonfile::ReadResult readDocument() {
     return activeReadOnce ? activeReadOnce->doc_ : jsonfile::read(paths::settingsFile());
@@ -130,12 +133,15 @@ Value read(const QString& section, const QString& key) {
 }
 
 // Saves always start from the file itself, never from a ReadOnce copy.
-static Json freshDocument() { return jsonfile::read(paths::settingsFile()).objectOrEmpty(); }
+static Json freshDocument() {
+    return jsonfile::read(paths::settingsFile()).objectOrEmpty();
+}
 
 bool saveMember(const QString& member, const Json& value, QString* error) {
     Json doc = freshDocument();
     doc[member.toStdString()] = value;
-    const bool written = jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    const bool written =
+        jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
     refreshReadOnce();
     return written;
 }
@@ -146,9 +152,11 @@ bool saveSections(const std::vector<QString>& sections, const std::vector<Json>&
     for (size_t i = 0; i < sections.size() && i < values.size(); ++i) {
         Json& sec = doc[sections[i].toStdString()];
         if (!sec.is_object()) sec = Json::object();
-        for (auto it = values[i].begin(); it != values[i].end(); ++it) sec[it.key()] = it.value();
+        for (auto it = values[i].begin(); it != values[i].end(); ++it)
+            sec[it.key()] = it.value();
     }
-    const bool written = jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
+    const bool written =
+        jsonfile::write(paths::settingsFile(), doc, jsonfile::Style::AsciiEscaped, error);
     refreshReadOnce();
     return written;
 }

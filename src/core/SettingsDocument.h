@@ -29,13 +29,13 @@ jsonfile::ReadResult readDocument();
 // read when the outermost one was created: one operation (a frame, a draw)
 // then parses the file once instead of once per key. Saves refresh it.
 class ReadOnce {
-public:
+  public:
     ReadOnce();
     ~ReadOnce();
     ReadOnce(const ReadOnce&) = delete;
     ReadOnce& operator=(const ReadOnce&) = delete;
 
-private:
+  private:
     friend jsonfile::ReadResult readDocument();
     friend void refreshReadOnce();
     ReadOnce* outer_;

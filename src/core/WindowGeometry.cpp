@@ -2,7 +2,9 @@
 
 namespace windowgeometry {
 
-QSize sizeForIndex(int index) { return index == 1 ? QSize(1200, 800) : QSize(800, 600); }
+QSize sizeForIndex(int index) {
+    return index == 1 ? QSize(1200, 800) : QSize(800, 600);
+}
 
 std::optional<QPoint> placement(int modeIndex, const QSize& available, const QSize& window) {
     const int x = available.width() / 2 - window.width() / 2;

@@ -9,15 +9,17 @@
 static const char* const kSample =
     "{\"name\":\"张三\",\"emoji\":\"😀\",\"q\":\"say \\\"hi\\\" \\\\ ok\",\"f\":1.25,"
     "\"a\":[],\"o\":{},\"n\":[1,true,null],\"ctl\":\"\\t\"}";
-static const char* const kHandEdited =
-    "{\"global\": {\"draw_mode\": 2, \"mine\": \"手写\"}, \"extra\": [1], \"toggle_window\": \"show\"}";
+static const char* const kHandEdited = "{\"global\": {\"draw_mode\": 2, \"mine\": \"手写\"}, "
+                                       "\"extra\": [1], \"toggle_window\": \"show\"}";
 
-static Json sample() { return Json::parse(kSample); }
+static Json sample() {
+    return Json::parse(kSample);
+}
 
 class TestDocuments : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void serialisation_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<QByteArray>("expected");
@@ -26,13 +28,17 @@ private slots:
                                 "        true,\n        null\n    ],\n    \"ctl\": \"\\t\"\n}";
         QTest::newRow("settings: ascii escapes")
             << int(jsonfile::Style::AsciiEscaped)
-            << QByteArray("{\n    \"name\": \"\\u5f20\\u4e09\",\n    \"emoji\": \"\\ud83d\\ude00\",\n") + tail;
+            << QByteArray(
+                   "{\n    \"name\": \"\\u5f20\\u4e09\",\n    \"emoji\": \"\\ud83d\\ude00\",\n") +
+                   tail;
         QTest::newRow("history: utf-8 as is")
             << int(jsonfile::Style::TextPlatform)
-            << QString::fromUtf8("{\n    \"name\": \"张三\",\n    \"emoji\": \"😀\",\n").toUtf8() + tail;
+            << QString::fromUtf8("{\n    \"name\": \"张三\",\n    \"emoji\": \"😀\",\n").toUtf8() +
+                   tail;
         QTest::newRow("lock store: utf-8 as is")
             << int(jsonfile::Style::Utf8)
-            << QString::fromUtf8("{\n    \"name\": \"张三\",\n    \"emoji\": \"😀\",\n").toUtf8() + tail;
+            << QString::fromUtf8("{\n    \"name\": \"张三\",\n    \"emoji\": \"😀\",\n").toUtf8() +
+                   tail;
     }
     void serialisation() {
         QFETCH(int, style);
@@ -46,12 +52,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("object");
         QTest::newRow("object") << QByteArray("{\"a\": 1}") << int(jsonfile::Status::Ok) << true;
-        QTest::newRow("one byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << int(jsonfile::Status::Ok) << true;
+        QTest::newRow("one byte-order mark")
+            << QByteArray("\xEF\xBB\xBF{}") << int(jsonfile::Status::Ok) << true;
         QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}")
                                               << int(jsonfile::Status::Unparseable) << false;
         QTest::newRow("empty") << QByteArray() << int(jsonfile::Status::Unparseable) << false;
-        QTest::newRow("invalid utf-8") << QByteArray("{\"a\": \"\xFF\"}")
-                                       << int(jsonfile::Status::Unparseable) << false;
+        QTest::newRow("invalid utf-8")
+            << QByteArray("{\"a\": \"\xFF\"}") << int(jsonfile::Status::Unparseable) << false;
         QTest::newRow("array top level") << QByteArray("[1]") << int(jsonfile::Status::Ok) << false;
     }
     void reading() {
@@ -81,7 +88,8 @@ private slots:
         TempWorkDir dir;
         TempWorkDir::writeFile("blocker", "not a folder");
         QString error;
-        QVERIFY(!jsonfile::write("blocker/doc.json", Json::object(), jsonfile::Style::Utf8, &error));
+        QVERIFY(
+            !jsonfile::write("blocker/doc.json", Json::object(), jsonfile::Style::Utf8, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(TempWorkDir::readFile("blocker"), QByteArray("not a folder"));
     }
@@ -91,11 +99,13 @@ private slots:
         TempWorkDir::writeFile("app/Settings/Settings.json", kHandEdited);
         QVERIFY(settings::saveSection("global", Json{{"animation_mode", 1}, {"draw_mode", 0}}));
         QVERIFY(settings::saveSection("history", Json{{"history_enabled", true}}));
-        QCOMPARE(TempWorkDir::readFile("app/Settings/Settings.json"),
-                 QByteArray("{\n    \"global\": {\n        \"draw_mode\": 0,\n"
-                            "        \"mine\": \"\\u624b\\u5199\",\n        \"animation_mode\": 1\n    },\n"
-                            "    \"extra\": [\n        1\n    ],\n    \"toggle_window\": \"show\",\n"
-                            "    \"history\": {\n        \"history_enabled\": true\n    }\n}"));
+        QCOMPARE(
+            TempWorkDir::readFile("app/Settings/Settings.json"),
+            QByteArray(
+                "{\n    \"global\": {\n        \"draw_mode\": 0,\n"
+                "        \"mine\": \"\\u624b\\u5199\",\n        \"animation_mode\": 1\n    },\n"
+                "    \"extra\": [\n        1\n    ],\n    \"toggle_window\": \"show\",\n"
+                "    \"history\": {\n        \"history_enabled\": true\n    }\n}"));
     }
 
     void saveSectionReplacesUnparseableFile_data() {
@@ -127,11 +137,14 @@ private slots:
 
     void readOnceParsesOncePerOperation() {
         TempWorkDir dir;
-        TempWorkDir::writeFile("app/Settings/Settings.json", "{\"history\": {\"history_enabled\": true}}");
+        TempWorkDir::writeFile("app/Settings/Settings.json",
+                               "{\"history\": {\"history_enabled\": true}}");
         {
             const settings::ReadOnce once;
-            TempWorkDir::writeFile("app/Settings/Settings.json", "{\"history\": {\"history_enabled\": false}}");
-            QCOMPARE(settings::read("history", "history_enabled").value, Json(true)); // as first read
+            TempWorkDir::writeFile("app/Settings/Settings.json",
+                                   "{\"history\": {\"history_enabled\": false}}");
+            QCOMPARE(settings::read("history", "history_enabled").value,
+                     Json(true)); // as first read
             QVERIFY(settings::saveSection("global", Json{{"draw_mode", 1}}));
             QCOMPARE(settings::read("global", "draw_mode").value, Json(1)); // a save refreshes it
             QCOMPARE(settings::read("history", "history_enabled").value, Json(false));
@@ -147,9 +160,12 @@ private slots:
         QTest::newRow("no document") << QByteArray() << false << true;
         QTest::newRow("unparseable") << QByteArray("{") << false << true;
         QTest::newRow("key absent") << QByteArray("{\"list_strings\": {}}") << false << false;
-        QTest::newRow("section wrong type") << QByteArray("{\"list_strings\": 3}") << false << false;
-        QTest::newRow("true") << QByteArray("{\"list_strings\": {\"use_lists\": true}}") << true << true;
-        QTest::newRow("false") << QByteArray("{\"list_strings\": {\"use_lists\": false}}") << true << false;
+        QTest::newRow("section wrong type")
+            << QByteArray("{\"list_strings\": 3}") << false << false;
+        QTest::newRow("true") << QByteArray("{\"list_strings\": {\"use_lists\": true}}") << true
+                              << true;
+        QTest::newRow("false") << QByteArray("{\"list_strings\": {\"use_lists\": false}}") << true
+                               << false;
     }
     void lookupAndMode() {
         QFETCH(QByteArray, document);

@@ -5,10 +5,10 @@
 #include "LogCapture.h"
 #include "TempWorkDir.h"
 
+#include "DrawFixtures.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
-#include "DrawFixtures.h"
 
 #include <QtTest>
 #include <memory>
@@ -18,11 +18,11 @@ Q_DECLARE_METATYPE(Policy)
 
 namespace {
 
-using fixtures::seeded;
-using fixtures::writeSettings;
-using fixtures::writeRoster;
 using fixtures::readJson;
+using fixtures::seeded;
 using fixtures::texts;
+using fixtures::writeRoster;
+using fixtures::writeSettings;
 
 QStringList recordStrings(const QString& fileName) {
     QStringList out;

@@ -6,10 +6,10 @@
 #include "LogCapture.h"
 #include "TempWorkDir.h"
 
+#include "DrawFixtures.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
-#include "DrawFixtures.h"
 
 #include <QtTest>
 #include <memory>
@@ -19,12 +19,12 @@ Q_DECLARE_METATYPE(Policy)
 
 namespace {
 
-using fixtures::seeded;
-using fixtures::writeSettings;
-using fixtures::writeRoster;
-using fixtures::readJson;
-using fixtures::texts;
 using fixtures::filesUnder;
+using fixtures::readJson;
+using fixtures::seeded;
+using fixtures::texts;
+using fixtures::writeRoster;
+using fixtures::writeSettings;
 
 using fixtures::kHistoryOn;
 using fixtures::kNameMode;

@@ -4,10 +4,10 @@
 #include "LogCapture.h"
 #include "TempWorkDir.h"
 
+#include "DrawFixtures.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
-#include "DrawFixtures.h"
 
 #include <QtTest>
 #include <memory>
@@ -25,8 +25,9 @@ QDateTime at(const QString& text) {
 }
 
 historyfile::Outcome appendAt(const QString& entry, const QString& section, const QString& policy,
-                          const QString& time, const QString& cls = QStringLiteral("一班")) {
-    return historyfile::append(cls, section, entry, policy, historyfile::Enabled{true, {}}, at(time));
+                              const QString& time, const QString& cls = QStringLiteral("一班")) {
+    return historyfile::append(cls, section, entry, policy, historyfile::Enabled{true, {}},
+                               at(time));
 }
 
 QByteArray platformText(QByteArray text) {
@@ -100,7 +101,8 @@ class HistoryTest : public QObject {
     }
 
     void appendUsesTheLocalTime() {
-        QCOMPARE(historyfile::append("一班", "group", "张三", "random"), historyfile::Outcome::Recorded);
+        QCOMPARE(historyfile::append("一班", "group", "张三", "random"),
+                 historyfile::Outcome::Recorded);
         const Json doc = jsonfile::read(kFile).value;
         const QString time =
             QString::fromStdString(doc["group"]["张三"]["time"][0]["draw_method"]["random"]);
@@ -127,7 +129,8 @@ class HistoryTest : public QObject {
         QFile::remove("app/Settings/Settings.json");
         if (settings != "-") TempWorkDir::writeFile("app/Settings/Settings.json", settings);
         LogCapture logs;
-        QCOMPARE(historyfile::append("一班", "single", "甲", "random"), historyfile::Outcome::Disabled);
+        QCOMPARE(historyfile::append("一班", "single", "甲", "random"),
+                 historyfile::Outcome::Disabled);
         QVERIFY(!TempWorkDir::exists("app/resource/history"));
         QCOMPARE(logs.messages().last(), QStringLiteral("历史记录功能已被禁用。"));
         QCOMPARE(logs.messages().size(), errorLogged ? 2 : 1);

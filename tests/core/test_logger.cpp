@@ -7,7 +7,9 @@
 #include <QtTest>
 
 namespace {
-QDateTime fixedClock() { return QDateTime(QDate(2025, 4, 20), QTime(9, 5, 7, 42)); }
+QDateTime fixedClock() {
+    return QDateTime(QDate(2025, 4, 20), QTime(9, 5, 7, 42));
+}
 
 logging::Options options(qint64 rotateBytes = 1000 * 1000) {
     logging::Options o;
@@ -16,12 +18,14 @@ logging::Options options(qint64 rotateBytes = 1000 * 1000) {
     return o;
 }
 
-QStringList logFiles() { return QDir("logs").entryList(QDir::Files, QDir::Name); }
+QStringList logFiles() {
+    return QDir("logs").entryList(QDir::Files, QDir::Name);
+}
 } // namespace
 
 class TestLogger : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { logging::stop(); }
 
     void lineForm_data() {
@@ -38,7 +42,8 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(logging::formatLine(fixedClock(), logging::Level(level), "main", "startLog", 12,
                                      QString::fromUtf8("软件启动")),
-                 QString::fromUtf8("2025-04-20 09:05:07:042 | %1 | main:startLog:12 - 软件启动").arg(name));
+                 QString::fromUtf8("2025-04-20 09:05:07:042 | %1 | main:startLog:12 - 软件启动")
+                     .arg(name));
     }
 
     void recordsReachTheDailyFileWithTheirCallSite() {
@@ -47,16 +52,19 @@ private slots:
         LOG_SUCCESS(QString::fromUtf8("加载班级列表成功！"));
         logging::stop();
         QCOMPARE(logFiles(), QStringList{"Nomirel_2025-04-20.log"});
-        const QString text = QString::fromUtf8(TempWorkDir::readFile("logs/Nomirel_2025-04-20.log"));
-        const QRegularExpression line(QString::fromUtf8(
-            "^2025-04-20 09:05:07:042 \\| SUCCESS \\| test_logger:\\w+:\\d+ - 加载班级列表成功！\n$"));
+        const QString text =
+            QString::fromUtf8(TempWorkDir::readFile("logs/Nomirel_2025-04-20.log"));
+        const QRegularExpression line(
+            QString::fromUtf8("^2025-04-20 09:05:07:042 \\| SUCCESS \\| test_logger:\\w+:\\d+ - "
+                              "加载班级列表成功！\n$"));
         QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
     }
 
     void rotationPacksTheFinishedFile() {
         TempWorkDir dir;
         logging::start(options(300));
-        for (int i = 0; i < 10; ++i) LOG_INFO(QStringLiteral("record %1").arg(i));
+        for (int i = 0; i < 10; ++i)
+            LOG_INFO(QStringLiteral("record %1").arg(i));
         logging::stop();
         const QStringList archives = QDir("logs").entryList({"*.tar.gz"}, QDir::Files);
         QVERIFY(archives.size() >= 2);
@@ -79,11 +87,13 @@ private slots:
             TempWorkDir::writeFile("logs/" + names[i], "x");
             QFile f("logs/" + names[i]);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(fixedClock().addDays(-ageDays[i]), QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(fixedClock().addDays(-ageDays[i]),
+                                  QFileDevice::FileModificationTime));
         }
         logging::start(options());
         logging::stop();
-        QCOMPARE(logFiles(), (QStringList{"Nomirel_2025-03-25.log", "Nomirel_2025-04-20.log", "notes.txt"}));
+        QCOMPARE(logFiles(),
+                 (QStringList{"Nomirel_2025-03-25.log", "Nomirel_2025-04-20.log", "notes.txt"}));
     }
 
     void unwritableFolderNeverReachesTheCaller() {

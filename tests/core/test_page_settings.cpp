@@ -7,23 +7,29 @@
 
 namespace {
 void writeSettings(const QString& single, const QString& global) {
-    TempWorkDir::writeText("app/Settings/Settings.json",
-                           QStringLiteral("{\"single_player\": {%1}, \"global\": {%2}}").arg(single, global));
+    TempWorkDir::writeText(
+        "app/Settings/Settings.json",
+        QStringLiteral("{\"single_player\": {%1}, \"global\": {%2}}").arg(single, global));
 }
 } // namespace
 
 class TestPageSettings : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void numberText_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("twoDigit");
         QTest::addColumn<QString>("centred");
-        QTest::newRow("5") << 5 << "05" << "  5  ";
-        QTest::newRow("12") << 12 << "12" << " 12  ";
-        QTest::newRow("123") << 123 << "123" << " 123 ";
-        QTest::newRow("12345") << 12345 << "12345" << "12345";
-        QTest::newRow("123456") << 123456 << "123456" << "123456";
+        QTest::newRow("5") << 5 << "05"
+                           << "  5  ";
+        QTest::newRow("12") << 12 << "12"
+                            << " 12  ";
+        QTest::newRow("123") << 123 << "123"
+                             << " 123 ";
+        QTest::newRow("12345") << 12345 << "12345"
+                               << "12345";
+        QTest::newRow("123456") << 123456 << "123456"
+                                << "123456";
     }
     void numberText() {
         QFETCH(int, number);
@@ -36,10 +42,13 @@ private slots:
     void nameText_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spaced");
-        QTest::newRow("two characters") << QString::fromUtf8("张三") << QString::fromUtf8("张    三");
-        QTest::newRow("three characters") << QString::fromUtf8("欧阳娜") << QString::fromUtf8("欧阳娜");
+        QTest::newRow("two characters")
+            << QString::fromUtf8("张三") << QString::fromUtf8("张    三");
+        QTest::newRow("three characters")
+            << QString::fromUtf8("欧阳娜") << QString::fromUtf8("欧阳娜");
         QTest::newRow("one character") << QString::fromUtf8("雪") << QString::fromUtf8("雪");
-        QTest::newRow("outside the BMP") << QString::fromUtf8("𠀀三") << QString::fromUtf8("𠀀    三");
+        QTest::newRow("outside the BMP")
+            << QString::fromUtf8("𠀀三") << QString::fromUtf8("𠀀    三");
     }
     void nameText() {
         QFETCH(QString, name);
@@ -58,11 +67,13 @@ private slots:
         QTest::newRow("page follows global")
             << "\"animation_mode\":0,\"student_id\":0,\"student_name\":0,\"voice_enabled\":0"
             << "\"animation_mode\":1,\"student_id\":1,\"student_name\":1,\"voice_enabled\":true"
-            << int(Animation::Full) << int(NumberFormat::Centred) << int(NameFormat::AsStored) << true;
+            << int(Animation::Full) << int(NumberFormat::Centred) << int(NameFormat::AsStored)
+            << true;
         QTest::newRow("page overrides shifted by one")
             << "\"animation_mode\":3,\"student_id\":1,\"student_name\":1,\"voice_enabled\":2"
             << "\"animation_mode\":0,\"student_id\":1,\"student_name\":1,\"voice_enabled\":true"
-            << int(Animation::Direct) << int(NumberFormat::TwoDigit) << int(NameFormat::Spaced) << false;
+            << int(Animation::Direct) << int(NumberFormat::TwoDigit) << int(NameFormat::Spaced)
+            << false;
         QTest::newRow("out of range values")
             << "\"animation_mode\":9,\"student_id\":7,\"student_name\":7,\"voice_enabled\":5"
             << "" << int(Animation::ManualStop) << int(NumberFormat::TwoDigit)
@@ -126,13 +137,17 @@ private slots:
         QTest::addColumn<QString>("global");
         QTest::addColumn<bool>("total");
         QTest::addColumn<bool>("selector");
-        QTest::newRow("follow global") << "\"student_quantity\":0,\"class_quantity\":0"
-                                       << "\"student_quantity\":true,\"class_quantity\":false" << true << false;
-        QTest::newRow("page shown/hidden") << "\"student_quantity\":2,\"class_quantity\":1"
-                                           << "\"student_quantity\":true,\"class_quantity\":false" << false << true;
-        QTest::newRow("global non-boolean hides") << "\"student_quantity\":0,\"class_quantity\":0"
-                                                  << "\"student_quantity\":1,\"class_quantity\":\"yes\"" << false << false;
-        QTest::newRow("unreadable shows both") << "" << "" << true << true;
+        QTest::newRow("follow global")
+            << "\"student_quantity\":0,\"class_quantity\":0"
+            << "\"student_quantity\":true,\"class_quantity\":false" << true << false;
+        QTest::newRow("page shown/hidden")
+            << "\"student_quantity\":2,\"class_quantity\":1"
+            << "\"student_quantity\":true,\"class_quantity\":false" << false << true;
+        QTest::newRow("global non-boolean hides")
+            << "\"student_quantity\":0,\"class_quantity\":0"
+            << "\"student_quantity\":1,\"class_quantity\":\"yes\"" << false << false;
+        QTest::newRow("unreadable shows both") << ""
+                                               << "" << true << true;
     }
     void visibility() {
         QFETCH(QString, page);

@@ -1,8 +1,8 @@
 // The uniform choice without replacement behind every draw.
 #include "DrawEngine.h"
 
-#include <QRandomGenerator>
 #include "DrawFixtures.h"
+#include <QRandomGenerator>
 
 #include <QtTest>
 #include <memory>

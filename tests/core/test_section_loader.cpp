@@ -8,15 +8,17 @@
 
 class TestSectionLoader : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstStartWritesEverySectionInOrder() {
         TempWorkDir dir;
         settings::normaliseSections(settings::sections()); // one save for all, as at start-up
         const Json doc = settings::readDocument().value;
         std::vector<std::string> names;
-        for (auto it = doc.begin(); it != doc.end(); ++it) names.push_back(it.key());
-        QCOMPARE(names, (std::vector<std::string>{"foundation", "global", "single_player", "multi_player",
-                                                  "group_player", "history", "list_strings"}));
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            names.push_back(it.key());
+        QCOMPARE(names,
+                 (std::vector<std::string>{"foundation", "global", "single_player", "multi_player",
+                                           "group_player", "history", "list_strings"}));
         QCOMPARE(doc["global"], settings::defaults("global"));
         QVERIFY(!doc.contains("position") && !doc.contains("toggle_window"));
     }
@@ -27,12 +29,14 @@ private slots:
         QTest::addColumn<QString>("logPrefix");
         QTest::newRow("out of range index")
             << QByteArray("{\"global\": {\"draw_mode\": 3, \"animation_mode\": 2, \"mine\": 1}}")
-            << QByteArray("{\"draw_mode\":0,\"animation_mode\":2,\"mine\":1}") << QString::fromUtf8("无效的");
+            << QByteArray("{\"draw_mode\":0,\"animation_mode\":2,\"mine\":1}")
+            << QString::fromUtf8("无效的");
         QTest::newRow("wrong type resets the section")
             << QByteArray("{\"global\": {\"draw_mode\": \"1\", \"animation_mode\": 2}}")
-            << QByteArray("{\"draw_mode\":0,\"animation_mode\":0}") << QString::fromUtf8("加载设置时出错: ");
-        QTest::newRow("unparseable document")
-            << QByteArray("{\"global\": ") << QByteArray("{}") << QString::fromUtf8("加载设置时出错: ");
+            << QByteArray("{\"draw_mode\":0,\"animation_mode\":0}")
+            << QString::fromUtf8("加载设置时出错: ");
+        QTest::newRow("unparseable document") << QByteArray("{\"global\": ") << QByteArray("{}")
+                                              << QString::fromUtf8("加载设置时出错: ");
     }
     void storedValuesAreNormalised() {
         QFETCH(QByteArray, stored);

@@ -7,10 +7,12 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 class Instance {
-public:
+  public:
     explicit Instance(const QString& folder) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TMPDIR", folder + "/tmp");
@@ -33,14 +35,15 @@ bool logContains(const QString& text) {
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(QFileInfo::exists(qEnvironmentVariable("NOMIREL_EXE"))); }
 
     void firstStartThenSecondLaunch() {
         TempWorkDir dir;
         TempWorkDir::writeFile("app/Nomirel/enc_set.json",
                                u("{\n    \"hashed_set\": {\n        \"verification_start\": true,\n"
-                                 "        \"备注\": \"保留\"\n    },\n    \"extra\": [1]\n}").toUtf8());
+                                 "        \"备注\": \"保留\"\n    },\n    \"extra\": [1]\n}")
+                                   .toUtf8());
         Instance first(dir.path());
         first.process.start();
         QVERIFY(first.process.waitForStarted());

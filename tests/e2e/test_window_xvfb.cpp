@@ -11,7 +11,7 @@ class TestWindowOnXvfb : public QObject {
     QProcess server_;
     QString display_;
 
-private slots:
+  private slots:
     void initTestCase() {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
@@ -39,7 +39,8 @@ private slots:
         program.start(qEnvironmentVariable("NOMIREL_EXE"), QStringList());
         QVERIFY(program.waitForStarted());
         QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("first-paint"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("first-paint"),
+                                 20000);
         QVERIFY(QFileInfo("app/Settings/Settings.json").isFile());
         QVERIFY(!QDir("logs").entryList({"Nomirel_*.log"}, QDir::Files).isEmpty());
         QCOMPARE(program.state(), QProcess::Running);

@@ -10,7 +10,7 @@
 
 class TestRestart : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void replacementKeepsTheProcessId() {
         TempWorkDir dir;
         const pid_t child = fork();

@@ -30,11 +30,14 @@ inline void writeRoster(const QString& cls, const QString& text) {
 inline const QByteArray kHistoryOn = "{\"history\": {\"history_enabled\": true}}";
 inline const QByteArray kNameMode = "{\"global\": {}}";
 
-inline Json readJson(const QString& path) { return jsonfile::read(path).value; }
+inline Json readJson(const QString& path) {
+    return jsonfile::read(path).value;
+}
 
 inline QStringList texts(const DrawResult& r) {
     QStringList out;
-    for (const roster::Entry& e : r.entries) out << e.text;
+    for (const roster::Entry& e : r.entries)
+        out << e.text;
     return out;
 }
 
@@ -42,7 +45,8 @@ inline QStringList texts(const DrawResult& r) {
 inline QStringList filesUnder(const QString& root) {
     QStringList out;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
     out.sort();
     return out;
 }

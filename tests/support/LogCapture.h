@@ -6,7 +6,7 @@
 #include <mutex>
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         logging::setObserver([this](logging::Level, const QString& message) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -29,7 +29,7 @@ public:
         messages_.clear();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     QStringList messages_;
 };

@@ -15,10 +15,12 @@ struct ShownBar {
 };
 
 class PageFixture {
-public:
+  public:
     PageFixture() {
         Announcer::setGlobal(&voice);
-        InfoBar::setObserver([this](const InfoBar& bar) { bars << ShownBar{bar.title(), bar.content()}; });
+        InfoBar::setObserver([this](const InfoBar& bar) {
+            bars << ShownBar{bar.title(), bar.content()};
+        });
     }
     ~PageFixture() {
         InfoBar::setObserver(nullptr);
@@ -33,14 +35,16 @@ public:
     }
     static void numberRoster(const QString& cls, int count) {
         QString text;
-        for (int i = 1; i <= count; ++i) text += QString::number(i) + '\n';
+        for (int i = 1; i <= count; ++i)
+            text += QString::number(i) + '\n';
         TempWorkDir::writeText("app/resource/students/people_" + cls + ".ini", text);
     }
     static void groups(const QString& cls, const QStringList& names) {
         TempWorkDir::writeText("app/resource/group/" + cls + "_group.ini", names.join('\n'));
     }
     static void members(const QString& cls, const QString& group, const QStringList& names) {
-        TempWorkDir::writeText("app/resource/group/" + cls + "_" + group + ".ini", names.join('\n'));
+        TempWorkDir::writeText("app/resource/group/" + cls + "_" + group + ".ini",
+                               names.join('\n'));
     }
     // Every section at its defaults, then the given overrides.
     static void settings(const Json& overrides = Json::object()) {
@@ -55,7 +59,8 @@ public:
     }
     QStringList barTitles() const {
         QStringList titles;
-        for (const ShownBar& b : bars) titles << b.title;
+        for (const ShownBar& b : bars)
+            titles << b.title;
         return titles;
     }
 

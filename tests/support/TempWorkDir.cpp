@@ -8,7 +8,9 @@ TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-TempWorkDir::~TempWorkDir() { QDir::setCurrent(previous_); }
+TempWorkDir::~TempWorkDir() {
+    QDir::setCurrent(previous_);
+}
 
 void TempWorkDir::writeFile(const QString& relativePath, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(relativePath).path());
@@ -25,4 +27,6 @@ QByteArray TempWorkDir::readFile(const QString& relativePath) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool TempWorkDir::exists(const QString& relativePath) { return QFileInfo::exists(relativePath); }
+bool TempWorkDir::exists(const QString& relativePath) {
+    return QFileInfo::exists(relativePath);
+}

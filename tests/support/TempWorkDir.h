@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 class TempWorkDir {
-public:
+  public:
     TempWorkDir();
     ~TempWorkDir();
     QString path() const { return dir_.path(); }
@@ -17,7 +17,7 @@ public:
     static QByteArray readFile(const QString& relativePath);
     static bool exists(const QString& relativePath);
 
-private:
+  private:
     QString previous_;
     QTemporaryDir dir_;
 };

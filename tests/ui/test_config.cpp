@@ -10,18 +10,20 @@
 
 class TestConfig : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void loading_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("scale");
         QTest::newRow("missing file") << QByteArray() << int(ThemeMode::Auto) << "Auto";
-        QTest::newRow("no theme entry") << QByteArray("{\"Window\": {\"DpiScale\": 1.25}}")
-                                        << int(ThemeMode::Auto) << "1.25";
-        QTest::newRow("dark, scale 2") << QByteArray("{\"Window\": {\"DpiScale\": 2}, \"Appearance\": {\"ThemeMode\": \"Dark\"}}")
-                                       << int(ThemeMode::Dark) << "2";
-        QTest::newRow("unknown scale") << QByteArray("{\"Window\": {\"DpiScale\": 3.5}}")
-                                       << int(ThemeMode::Auto) << "Auto";
+        QTest::newRow("no theme entry")
+            << QByteArray("{\"Window\": {\"DpiScale\": 1.25}}") << int(ThemeMode::Auto) << "1.25";
+        QTest::newRow("dark, scale 2")
+            << QByteArray(
+                   "{\"Window\": {\"DpiScale\": 2}, \"Appearance\": {\"ThemeMode\": \"Dark\"}}")
+            << int(ThemeMode::Dark) << "2";
+        QTest::newRow("unknown scale")
+            << QByteArray("{\"Window\": {\"DpiScale\": 3.5}}") << int(ThemeMode::Auto) << "Auto";
         QTest::newRow("not json") << QByteArray("{") << int(ThemeMode::Auto) << "Auto";
     }
     void loading() {

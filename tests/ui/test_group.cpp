@@ -11,14 +11,18 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 QStringList labels(const groupplayer& page) {
     QStringList out;
-    for (BodyLabel* l : page.student_labels) out << l->text();
+    for (BodyLabel* l : page.student_labels)
+        out << l->text();
     return out;
 }
 void press(QAbstractButton* b, int times = 1) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(b, Qt::LeftButton);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 void groupFixture(PageFixture& f, const Json& settings) {
     f.classes({u("一班"), u("二班")});
@@ -35,7 +39,7 @@ Json direct(int drawMode, bool numberMode = false) {
 
 class TestGroup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void groupSelectorFollowsTheClass() {
         PageFixture f;
         groupFixture(f, direct(0));
@@ -58,10 +62,11 @@ private slots:
         press(page.start_button);
         const QStringList shown = labels(page);
         QCOMPARE(shown.size(), 2);
-        for (const QString& name : shown) QVERIFY(name.contains(u("    组")));
+        for (const QString& name : shown)
+            QVERIFY(name.contains(u("    组")));
         QVERIFY(!TempWorkDir::exists(u("app/resource/history/一班.json")));
-        QVERIFY(log.anyStartsWith(u("一组 是小组名称")) || log.anyStartsWith(u("二组 是小组名称")) ||
-                log.anyStartsWith(u("三组 是小组名称")));
+        QVERIFY(log.anyStartsWith(u("一组 是小组名称")) ||
+                log.anyStartsWith(u("二组 是小组名称")) || log.anyStartsWith(u("三组 是小组名称")));
         QCOMPARE(f.voice.phrases().size(), 2);
         QVERIFY(!f.voice.phrases().first().contains(u("号")));
     }

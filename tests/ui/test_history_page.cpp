@@ -11,20 +11,24 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 QStringList column(const TableWidget* table, int c) {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) out << table->item(r, c)->text();
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->item(r, c)->text();
     return out;
 }
 void drawn(const QString& name, const QString& section, int times) {
-    for (int i = 0; i < times; ++i) historyfile::append(u("一班"), section, name, "random");
+    for (int i = 0; i < times; ++i)
+        historyfile::append(u("一班"), section, name, "random");
 }
 } // namespace
 
 class TestHistoryPage : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void wholeClassTableIsPaddedAndSortsNumerically() {
         PageFixture f;
         f.classes({u("一班")});
@@ -58,22 +62,24 @@ private slots:
         f.classes({u("一班")});
         f.roster(u("一班"), {u("甲"), u("【乙】")});
         f.settings();
-        TempWorkDir::writeText(u("app/resource/history/一班.json"),
-                               u("{\"single\": {\"乙\": {\"total_number_of_times\": 2, \"time\": ["
-                                 "{\"draw_method\": {\"random\": \"2025-01-02 08:00:00\"}},"
-                                 "{\"draw_method\": {\"until_all\": \"2025-03-04 09:00:00\"}}]}},"
-                                 "\"multi\": {\"乙\": {\"total_number_of_times\": 1, \"time\": ["
-                                 "{\"draw_method\": {\"until_reboot\": \"2025-02-01 10:00:00\"}}]}}}"));
+        TempWorkDir::writeText(
+            u("app/resource/history/一班.json"),
+            u("{\"single\": {\"乙\": {\"total_number_of_times\": 2, \"time\": ["
+              "{\"draw_method\": {\"random\": \"2025-01-02 08:00:00\"}},"
+              "{\"draw_method\": {\"until_all\": \"2025-03-04 09:00:00\"}}]}},"
+              "\"multi\": {\"乙\": {\"total_number_of_times\": 1, \"time\": ["
+              "{\"draw_method\": {\"until_reboot\": \"2025-02-01 10:00:00\"}}]}}}"));
         history page;
         page.history_setting_card->class_comboBox->setCurrentIndex(0);
         ComboBox* students = page.history_setting_card->student_comboBox;
         QCOMPARE(students->itemText(0), u("全班同学"));
         students->setCurrentIndex(students->findText(u("【乙】")));
         QCOMPARE(page.table->columnCount(), 2);
-        QCOMPARE(column(page.table, 0),
-                 (QStringList{"2025-03-04 09:00:00", "2025-02-01 10:00:00", "2025-01-02 08:00:00"}));
+        QCOMPARE(column(page.table, 0), (QStringList{"2025-03-04 09:00:00", "2025-02-01 10:00:00",
+                                                     "2025-01-02 08:00:00"}));
         QCOMPARE(column(page.table, 1),
-                 (QStringList{u("不重复抽取(直到抽完全部人)"), u("不重复抽取(直到软件重启)"), u("重复抽取")}));
+                 (QStringList{u("不重复抽取(直到抽完全部人)"), u("不重复抽取(直到软件重启)"),
+                              u("重复抽取")}));
     }
 
     void missingRosterShowsTheReadFailure() {

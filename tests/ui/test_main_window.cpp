@@ -12,12 +12,14 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
 }
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(800, 600))
             QSKIP("the placement table assumes the offscreen 800 x 600 screen");
@@ -54,7 +56,8 @@ private slots:
         f.settings();
         Window window;
         QCOMPARE(window.currentPage()->objectName(), u("singleInterface"));
-        const QStringList pages = {"singleInterface", "multiInterface", "groupInterface", "historyInterface"};
+        const QStringList pages = {"singleInterface", "multiInterface", "groupInterface",
+                                   "historyInterface"};
         const QStringList labels = {u("抽单人"), u("抽多人"), u("抽小组"), u("历史记录")};
         for (int i = 0; i < pages.size(); ++i) {
             QAbstractButton* button = window.navigationButton(pages[i]);
@@ -65,9 +68,10 @@ private slots:
         QCOMPARE(window.currentPage()->objectName(), u("historyInterface"));
 
         QStringList entries;
-        for (QAction* a : window.tray_menu->actions()) entries << a->text();
-        QCOMPARE(entries, (QStringList{u("暂时显示/隐藏主界面"), u("暂时显示/隐藏浮窗"), u("打开设置界面"),
-                                       u("重启"), u("退出")}));
+        for (QAction* a : window.tray_menu->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList{u("暂时显示/隐藏主界面"), u("暂时显示/隐藏浮窗"),
+                                       u("打开设置界面"), u("重启"), u("退出")}));
     }
 
     void closeHidesAndToggleBringsBack() {
@@ -95,19 +99,23 @@ private slots:
         QFETCH(QPoint, expected);
         PageFixture f;
         Window window;
-        QCOMPARE(window.calculate_menu_position(QRect(0, 0, 1920, 1040), cursor, QSize(150, 200)), expected);
+        QCOMPARE(window.calculate_menu_position(QRect(0, 0, 1920, 1040), cursor, QSize(150, 200)),
+                 expected);
     }
 
     void settingsEntrySetsTheFlagAndShowsTheWindow() {
         PageFixture f;
         f.settings();
-        TempWorkDir::writeFile("app/Nomirel/enc_set.json",
-                               "{\"hashed_set\": {\"start_password_enabled\": false, \"verification_start\": false}}");
+        TempWorkDir::writeFile(
+            "app/Nomirel/enc_set.json",
+            "{\"hashed_set\": {\"start_password_enabled\": false, \"verification_start\": false}}");
         Window window;
         window.show_setting_interface();
         QVERIFY(window.settingInterface->isVisible());
         QCOMPARE(window.settingInterface->windowTitle(), u("Nomirel - 设置"));
-        QCOMPARE(jsonfile::read("app/Nomirel/enc_set.json").value["hashed_set"]["verification_start"], Json(true));
+        QCOMPARE(
+            jsonfile::read("app/Nomirel/enc_set.json").value["hashed_set"]["verification_start"],
+            Json(true));
         QVERIFY(!window.settingInterface->close());
         QVERIFY(!window.settingInterface->isVisible());
     }
@@ -127,10 +135,12 @@ private slots:
         const QStringList records = {u("app/resource/Temp/until_the_reboot_draw_一班.json"),
                                      u("app/resource/Temp/until_the_reboot_scope_一班_single.json"),
                                      u("app/resource/Temp/until_the_reboot_draw_一班_group.json")};
-        for (const QString& r : records) TempWorkDir::writeFile(r, "[]");
+        for (const QString& r : records)
+            TempWorkDir::writeFile(r, "[]");
         TempWorkDir::writeFile(u("app/resource/Temp/until_all_draw_一班.json"), "[]");
         window.close_window_nomirel();
-        for (const QString& r : records) QCOMPARE(TempWorkDir::exists(r), !removed);
+        for (const QString& r : records)
+            QCOMPARE(TempWorkDir::exists(r), !removed);
         QVERIFY(TempWorkDir::exists(u("app/resource/Temp/until_all_draw_一班.json")));
     }
 };

@@ -11,23 +11,28 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 QStringList labels(const multiplayer& page) {
     QStringList out;
-    for (BodyLabel* l : page.student_labels) out << l->text();
+    for (BodyLabel* l : page.student_labels)
+        out << l->text();
     return out;
 }
 Json direct(int drawMode, int scope = 0) {
-    return Json{{"global", {{"animation_mode", 2}, {"draw_mode", drawMode}, {"extraction_scope", scope}}}};
+    return Json{
+        {"global", {{"animation_mode", 2}, {"draw_mode", drawMode}, {"extraction_scope", scope}}}};
 }
 void press(QAbstractButton* b, int times = 1) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(b, Qt::LeftButton);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 } // namespace
 
 class TestMultiplayer : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void countButtonsKeepTheirInvariant() {
         PageFixture f;
         f.classes({u("一班"), u("二班")});
@@ -53,7 +58,8 @@ private slots:
     void drawsDistinctStudentsWithLabelsAndPhrases() {
         PageFixture f;
         f.classes({u("一班")});
-        f.roster(u("一班"), {u("甲"), u("乙【旧】丙"), u("丙丁"), "", u("张三"), u("欧阳锋"), u("雪")});
+        f.roster(u("一班"),
+                 {u("甲"), u("乙【旧】丙"), u("丙丁"), "", u("张三"), u("欧阳锋"), u("雪")});
         f.settings(direct(0));
         multiplayer page;
         press(page.plus_button, 5);
@@ -116,8 +122,10 @@ private slots:
         const QString first = one.sub_text->text();
         press(many.plus_button);
         press(many.start_button);
-        if (scope == 0) QCOMPARE(labels(many).size(), 1); // only the other one is left
-        else QCOMPARE(labels(many).size(), 2);
+        if (scope == 0)
+            QCOMPARE(labels(many).size(), 1); // only the other one is left
+        else
+            QCOMPARE(labels(many).size(), 2);
         QVERIFY(scope == 1 || !labels(many).first().endsWith(first));
     }
 
@@ -141,7 +149,8 @@ private slots:
         QVERIFY(page.student_labels.isEmpty());
         QVERIFY(page.findChildren<BodyLabel*>().size() > 0);
         bool failureShown = false;
-        for (BodyLabel* l : page.findChildren<BodyLabel*>()) failureShown |= l->text() == u("-- 抽选失败");
+        for (BodyLabel* l : page.findChildren<BodyLabel*>())
+            failureShown |= l->text() == u("-- 抽选失败");
         QVERIFY(failureShown);
         QVERIFY(f.voice.phrases().isEmpty());
     }

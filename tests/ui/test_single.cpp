@@ -10,21 +10,26 @@
 #include <QtTest>
 
 namespace {
-const QStringList kRoster = {QString::fromUtf8("甲乙"), "", QString::fromUtf8("【丙】"),
-                             QString::fromUtf8("丁 戊"), QString::fromUtf8("欧阳锋"),
-                             QString::fromUtf8("雪"), QString::fromUtf8("张三")};
-QString u(const char* text) { return QString::fromUtf8(text); }
+const QStringList kRoster = {QString::fromUtf8("甲乙"),   "",
+                             QString::fromUtf8("【丙】"), QString::fromUtf8("丁 戊"),
+                             QString::fromUtf8("欧阳锋"), QString::fromUtf8("雪"),
+                             QString::fromUtf8("张三")};
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 Json directMode(int drawMode) {
     return Json{{"global", {{"animation_mode", 2}, {"draw_mode", drawMode}}}};
 }
 
-QString shown(single& page) { return page.main_text->text() + '|' + page.sub_text->text(); }
+QString shown(single& page) {
+    return page.main_text->text() + '|' + page.sub_text->text();
+}
 } // namespace
 
 class TestSingle : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void constructionFillsSelectorAndCount() {
         PageFixture f;
         f.classes({u("一班"), u("二班")});
@@ -61,8 +66,10 @@ private slots:
         f.classes({u("一班")});
         f.roster(u("一班"), {"", "", "", "", "", "", u("张三")}); // line 7
         TempWorkDir::writeText("app/resource/students/people_一班.ini", "\n\n\n\n\n\n7\n");
-        f.settings(Json{{"global", {{"animation_mode", 2}, {"student_id", studentId}, {"student_name", studentName}}},
-                        {"list_strings", {{"use_lists", numberMode}}}});
+        f.settings(Json{
+            {"global",
+             {{"animation_mode", 2}, {"student_id", studentId}, {"student_name", studentName}}},
+            {"list_strings", {{"use_lists", numberMode}}}});
         single page;
         QTest::mouseClick(page.start_button, Qt::LeftButton);
         QCOMPARE(shown(page), expected);
@@ -94,7 +101,8 @@ private slots:
         PageFixture f;
         f.classes({u("一班")});
         f.roster(u("一班"), kRoster);
-        f.settings(Json{{"global", {{"animation_mode", 1}}}, {"single_player", {{"animation_mode", 0}}}});
+        f.settings(
+            Json{{"global", {{"animation_mode", 1}}}, {"single_player", {{"animation_mode", 0}}}});
         single page;
         QTest::mouseClick(page.start_button, Qt::LeftButton);
         QVERIFY(!page.start_button->isEnabled());
@@ -119,8 +127,9 @@ private slots:
         f.bars.clear();
         QTest::mouseClick(page.start_button, Qt::LeftButton);
         QCOMPARE(f.barTitles(), QStringList{u("抽选完成")});
-        QCOMPARE(f.bars.first().content,
-                 u("所有学生都已被抽选完毕，临时记录已清除\n显示的结果为新一轮抽选的结果,您可继续抽取"));
+        QCOMPARE(
+            f.bars.first().content,
+            u("所有学生都已被抽选完毕，临时记录已清除\n显示的结果为新一轮抽选的结果,您可继续抽取"));
         const Json record = jsonfile::read(u("app/resource/Temp/until_all_draw_一班.json")).value;
         QCOMPARE(record.size(), size_t(1));
         const Json history = jsonfile::read(u("app/resource/history/一班.json")).value;
@@ -146,7 +155,8 @@ private slots:
         QTest::addColumn<QStringList>("rosterLines");
         QTest::newRow("no class list") << QStringList() << QStringList();
         QTest::newRow("roster missing") << QStringList{u("一班")} << QStringList();
-        QTest::newRow("only marked lines") << QStringList{u("一班")} << QStringList{u("【一组】"), " "};
+        QTest::newRow("only marked lines")
+            << QStringList{u("一班")} << QStringList{u("【一组】"), " "};
     }
     void failureDisplayIsNeverAnnounced() {
         QFETCH(QStringList, classes);
@@ -167,7 +177,8 @@ private slots:
         PageFixture f;
         f.classes({u("一班")});
         f.roster(u("一班"), kRoster);
-        f.settings(Json{{"global", {{"animation_mode", 2}}}, {"single_player", {{"font_size", 20}}}});
+        f.settings(
+            Json{{"global", {{"animation_mode", 2}}}, {"single_player", {{"font_size", 20}}}});
         single page;
         QTest::mouseClick(page.start_button, Qt::LeftButton);
         QCOMPARE(page.sub_text->font().pointSize(), 100);

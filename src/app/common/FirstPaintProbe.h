@@ -5,13 +5,13 @@
 #include <QObject>
 
 class FirstPaintProbe : public QObject {
-public:
+  public:
     static void watchIfRequested(QWidget* window);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit FirstPaintProbe(QWidget* window);
     QWidget* window_;
 };

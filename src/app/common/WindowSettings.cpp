@@ -35,8 +35,8 @@ void applyPlacement(QWidget* window, const char* modeKey, const QString& centred
     if (!index) LOG_ERROR(QStringLiteral("加载设置时出错: %1, %2").arg(error, centredFallbackText));
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const auto position = windowgeometry::placement(index.value_or(0),
-                                                    screen->availableGeometry().size(), window->size());
+    const auto position = windowgeometry::placement(
+        index.value_or(0), screen->availableGeometry().size(), window->size());
     if (position) window->move(*position);
 }
 

@@ -20,9 +20,12 @@ const char* const kDpiKey = "DpiScale";
 
 QString themeName(ThemeMode mode) {
     switch (mode) {
-    case ThemeMode::Light: return QStringLiteral("Light");
-    case ThemeMode::Dark: return QStringLiteral("Dark");
-    case ThemeMode::Auto: break;
+    case ThemeMode::Light:
+        return QStringLiteral("Light");
+    case ThemeMode::Dark:
+        return QStringLiteral("Dark");
+    case ThemeMode::Auto:
+        break;
     }
     return QStringLiteral("Auto");
 }

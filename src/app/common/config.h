@@ -13,22 +13,22 @@ extern const char* const AUTHOR;
 
 class Config : public QObject {
     Q_OBJECT
-public:
+  public:
     static QStringList dpiScaleOptions(); // "1", "1.25", "1.5", "1.75", "2", "Auto"
 
     explicit Config(QObject* parent = nullptr);
     void load(const QString& path);
 
     ThemeMode themeMode() const { return themeMode_; }
-    void setThemeMode(ThemeMode mode);     // stored at once; emits themeChanged
+    void setThemeMode(ThemeMode mode);             // stored at once; emits themeChanged
     QString dpiScale() const { return dpiScale_; } // one of dpiScaleOptions()
-    void setDpiScale(const QString& scale); // stored at once; emits restartNeeded
+    void setDpiScale(const QString& scale);        // stored at once; emits restartNeeded
 
-signals:
+  signals:
     void themeChanged(ThemeMode mode);
     void restartNeeded();
 
-private:
+  private:
     void store() const;
 
     QString path_;

@@ -7,7 +7,7 @@ class PrimaryPushButton;
 
 class history_SettinsCard : public SettingCard {
     Q_OBJECT
-public:
+  public:
     explicit history_SettinsCard(QWidget* parent = nullptr);
 
     PrimaryPushButton* refresh_button = nullptr;

@@ -8,7 +8,7 @@ class QLocalServer;
 
 class SingleApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     SingleApplication(int& argc, char** argv);
 
     QWidget* main_window = nullptr;

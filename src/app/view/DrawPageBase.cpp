@@ -62,7 +62,9 @@ void DrawPageBase::fillClassCombo(bool refreshing) {
     class_combo->addItems(fill.items);
 }
 
-DrawSelection DrawPageBase::selection() const { return DrawSelection{class_combo->currentText(), {}}; }
+DrawSelection DrawPageBase::selection() const {
+    return DrawSelection{class_combo->currentText(), {}};
+}
 
 void DrawPageBase::connectStartTo(void (DrawPageBase::*action)()) {
     disconnect(start_button, &QPushButton::clicked, nullptr, nullptr);
@@ -111,22 +113,33 @@ void DrawPageBase::_stop_animation() {
 
 void DrawPageBase::_show_result_directly() {
     const settings::ReadOnce once;
-    if (draw_mode == QLatin1String("until_reboot")) until_the_reboot_draw();
-    else if (draw_mode == QLatin1String("until_all")) until_all_draw_mode();
-    else random_draw();
+    if (draw_mode == QLatin1String("until_reboot"))
+        until_the_reboot_draw();
+    else if (draw_mode == QLatin1String("until_all"))
+        until_all_draw_mode();
+    else
+        random_draw();
     announce();
 }
 
 void DrawPageBase::_show_random_student() {
     const settings::ReadOnce once; // ten frames a second: parse the settings once each
     const DrawResult frame = engine_.frame(selection(), requestedCount());
-    if (frame.status == DrawResult::Drawn) showEntries(frame);
-    else showDrawFailure(frame);
+    if (frame.status == DrawResult::Drawn)
+        showEntries(frame);
+    else
+        showDrawFailure(frame);
 }
 
-void DrawPageBase::random_draw() { runDraw(Policy::Random); }
-void DrawPageBase::until_the_reboot_draw() { runDraw(Policy::UntilReboot); }
-void DrawPageBase::until_all_draw_mode() { runDraw(Policy::UntilAll); }
+void DrawPageBase::random_draw() {
+    runDraw(Policy::Random);
+}
+void DrawPageBase::until_the_reboot_draw() {
+    runDraw(Policy::UntilReboot);
+}
+void DrawPageBase::until_all_draw_mode() {
+    runDraw(Policy::UntilAll);
+}
 
 void DrawPageBase::runDraw(Policy policy) {
     const DrawResult result = engine_.draw(policy, selection(), requestedCount());
@@ -134,8 +147,10 @@ void DrawPageBase::runDraw(Policy policy) {
         InfoBar::show(InfoBarType::Success, QStringLiteral("抽选完成"), result.resetNotice, this,
                       true, 3000, Qt::Horizontal);
     }
-    if (result.status == DrawResult::Drawn) showEntries(result);
-    else showDrawFailure(result);
+    if (result.status == DrawResult::Drawn)
+        showEntries(result);
+    else
+        showDrawFailure(result);
 }
 
 void DrawPageBase::announce() {
@@ -145,7 +160,9 @@ void DrawPageBase::announce() {
         if (voice_engine && !phrase.isEmpty()) voice_engine->say(phrase);
 }
 
-int DrawPageBase::resultFontSize() const { return pagesettings::fontSize(section_, defaultFontSize_); }
+int DrawPageBase::resultFontSize() const {
+    return pagesettings::fontSize(section_, defaultFontSize_);
+}
 
 QFont DrawPageBase::displayFont(int pointSize) const {
     QFont font;

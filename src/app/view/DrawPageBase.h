@@ -15,7 +15,7 @@ class QTimer;
 
 class DrawPageBase : public QWidget {
     Q_OBJECT
-public:
+  public:
     bool is_animating = false;
     QString draw_mode = QStringLiteral("random");
     QTimer* animation_timer = nullptr;
@@ -38,7 +38,7 @@ public:
 
     QString settingsSection() const { return section_; }
 
-protected:
+  protected:
     DrawPageBase(DrawPage kind, const QString& section, int defaultFontSize, QWidget* parent);
 
     virtual DrawSelection selection() const;
@@ -58,7 +58,7 @@ protected:
 
     DrawEngine engine_;
 
-private:
+  private:
     void runDraw(Policy policy);
     void connectStartTo(void (DrawPageBase::*action)());
 

@@ -36,7 +36,7 @@ void ListDrawPage::buildLayout(const QString& refreshText, QWidget* extraSelecto
 
     auto* panel = new QVBoxLayout;
     panel->setContentsMargins(50, 20, 50, 20);
-    QWidget* controls[] = {plus_button, count_label, minus_button, start_button,
+    QWidget* controls[] = {plus_button,    count_label, minus_button,  start_button,
                            refresh_button, class_combo, extraSelector, total_label};
     for (QWidget* w : controls)
         if (w) panel->addWidget(w);

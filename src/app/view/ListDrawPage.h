@@ -11,7 +11,7 @@ class QVBoxLayout;
 
 class ListDrawPage : public DrawPageBase {
     Q_OBJECT
-public:
+  public:
     int current_count = 1;
     int max_count = 0;
     QList<BodyLabel*> student_labels;
@@ -25,7 +25,7 @@ public:
     void _decrease_count();
     void _update_count_display();
 
-protected:
+  protected:
     ListDrawPage(DrawPage kind, const QString& section, QWidget* parent);
 
     // One shown result line: its label text and what the announcement says.
@@ -47,7 +47,7 @@ protected:
     QStringList phrases() const override { return phrases_; }
     int requestedCount() const override { return current_count; }
 
-private:
+  private:
     void replaceResult(const QStringList& texts);
     QStringList phrases_;
 };

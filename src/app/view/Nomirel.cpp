@@ -17,8 +17,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
-#include <QSystemTrayIcon>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 Window::Window(QWidget* parent) : NavigationWindow(parent) {
@@ -36,7 +36,9 @@ Window::Window(QWidget* parent) : NavigationWindow(parent) {
     splash->finish();
 }
 
-Window::~Window() { delete settingInterface; }
+Window::~Window() {
+    delete settingInterface;
+}
 
 void Window::showIfRequested() {
     const jsonfile::ReadResult doc = settings::readDocument();

@@ -14,7 +14,7 @@ class single;
 
 class Window : public NavigationWindow {
     Q_OBJECT
-public:
+  public:
     explicit Window(QWidget* parent = nullptr);
     ~Window() override; // the settings window is top-level, so it goes with us explicitly
 
@@ -34,10 +34,10 @@ public:
     QPoint calculate_menu_position(const QRect& available, const QPoint& cursor,
                                    const QSize& menuSize) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override; // hides instead of closing
 
-private:
+  private:
     void createTrayIcon();
     void placeOnScreen();
     void showIfRequested();

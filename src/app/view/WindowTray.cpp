@@ -1,5 +1,6 @@
 // The main window's tray icon and the actions of its menu.
 #include "Icons.h"
+#include "JsonFile.h"
 #include "LockStore.h"
 #include "Logger.h"
 #include "Nomirel.h"
@@ -7,7 +8,6 @@
 #include "ProcessRestart.h"
 #include "RecordCleanup.h"
 #include "RoundMenu.h"
-#include "JsonFile.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -22,9 +22,10 @@ void Window::createTrayIcon() {
     tray_menu->addAction(kit::icon(QStringLiteral("power")), QStringLiteral("暂时显示/隐藏主界面"),
                          this, &Window::toggle_window);
     tray_menu->addAction(QIcon(paths::icon(QStringLiteral("Nomirel_floating_100%.png"))),
-                         QStringLiteral("暂时显示/隐藏浮窗"), this, &Window::toggle_levitation_window);
-    tray_menu->addAction(kit::icon(QStringLiteral("settings")), QStringLiteral("打开设置界面"), this,
-                         &Window::show_setting_interface);
+                         QStringLiteral("暂时显示/隐藏浮窗"), this,
+                         &Window::toggle_levitation_window);
+    tray_menu->addAction(kit::icon(QStringLiteral("settings")), QStringLiteral("打开设置界面"),
+                         this, &Window::show_setting_interface);
     tray_menu->addAction(kit::icon(QStringLiteral("sync")), QStringLiteral("重启"), this,
                          &Window::restart_app);
     tray_menu->addAction(kit::icon(QStringLiteral("close")), QStringLiteral("退出"), this,
@@ -93,7 +94,8 @@ void Window::show_setting_interface() {
 void Window::restart_app() {
     hide();
     logging::flush(); // records already queued would otherwise be lost by the exec
-    platform::replaceProcess(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
+    platform::replaceProcess(QCoreApplication::applicationFilePath(),
+                             QCoreApplication::arguments());
     LOG_ERROR(QStringLiteral("重启失败"));
     show();
 }

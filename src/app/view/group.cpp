@@ -65,7 +65,8 @@ void groupplayer::refresh_class_group_list() {
         fillClassCombo(true);
     }
     refresh_group_list();
-    notifySuccess(QStringLiteral("列表"), QStringLiteral("列表更新，临时记录已被清除\n选取人数已重置为1"));
+    notifySuccess(QStringLiteral("列表"),
+                  QStringLiteral("列表更新，临时记录已被清除\n选取人数已重置为1"));
 }
 
 ListDrawPage::Line groupplayer::lineFor(const roster::Entry& entry, const DrawResult& result,

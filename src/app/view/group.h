@@ -4,7 +4,7 @@
 
 class groupplayer : public ListDrawPage {
     Q_OBJECT
-public:
+  public:
     explicit groupplayer(QWidget* parent = nullptr);
 
     ComboBox* group_combo = nullptr;
@@ -14,12 +14,12 @@ public:
     void refresh_group_list();
     void refresh_class_group_list();
 
-protected:
+  protected:
     DrawSelection selection() const override;
     Line lineFor(const roster::Entry& entry, const DrawResult& result,
                  const pagesettings::Formats& formats, bool numberMode) const override;
     pagesettings::Formats formats() const override;
 
-private:
+  private:
     void addGroupsOfSelectedClass();
 };

@@ -35,8 +35,8 @@ history::history(QWidget* parent) : QFrame(parent) {
     layout->addWidget(scroll);
 
     // The card refills the student selector first (it connected earlier).
-    connect(history_setting_card->class_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &history::rebuild_table);
+    connect(history_setting_card->class_comboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged), this, &history::rebuild_table);
     connect(history_setting_card->student_comboBox,
             QOverload<int>::of(&QComboBox::currentIndexChanged), this, &history::rebuild_table);
     connect(&Theme::instance(), &Theme::changed, this, [this] { update(); });
@@ -57,8 +57,8 @@ void history::rebuild_table() {
     }
     if (!data.rows.isEmpty()) {
         InfoBar::show(InfoBarType::Success, QStringLiteral("读取历史记录文件成功"),
-                      QStringLiteral("读取历史记录文件成功,班级:%1,学生:%2").arg(cls, student), this,
-                      true, 6000);
+                      QStringLiteral("读取历史记录文件成功,班级:%1,学生:%2").arg(cls, student),
+                      this, true, 6000);
     }
     showTable(data, studentRecords);
 }

@@ -9,7 +9,7 @@ class history_SettinsCard;
 
 class history : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit history(QWidget* parent = nullptr);
 
     history_SettinsCard* history_setting_card = nullptr;
@@ -17,6 +17,6 @@ public:
 
     void rebuild_table(); // empties the table and builds it anew from the files
 
-private:
+  private:
     void showTable(const historytables::Table& data, bool studentRecords);
 };

@@ -4,14 +4,14 @@
 
 class multiplayer : public ListDrawPage {
     Q_OBJECT
-public:
+  public:
     explicit multiplayer(QWidget* parent = nullptr);
 
     void initUI();
     void update_total_count() override;
     void refresh_class_list();
 
-protected:
+  protected:
     Line lineFor(const roster::Entry& entry, const DrawResult& result,
                  const pagesettings::Formats& formats, bool numberMode) const override;
     pagesettings::Formats formats() const override;

@@ -5,9 +5,9 @@
 
 class settings_Window : public NavigationWindow {
     Q_OBJECT
-public:
+  public:
     explicit settings_Window(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };

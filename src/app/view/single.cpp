@@ -9,7 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-single::single(QWidget* parent) : DrawPageBase(DrawPage::Single, QStringLiteral("single_player"), 100, parent) {
+single::single(QWidget* parent)
+    : DrawPageBase(DrawPage::Single, QStringLiteral("single_player"), 100, parent) {
     setObjectName(QStringLiteral("singleInterface"));
     initUI();
 }

@@ -4,7 +4,7 @@
 
 class single : public DrawPageBase {
     Q_OBJECT
-public:
+  public:
     explicit single(QWidget* parent = nullptr);
 
     BodyLabel* main_text = nullptr;
@@ -14,7 +14,7 @@ public:
     void update_total_count() override;
     void refresh_class_list();
 
-protected:
+  protected:
     void showEntries(const DrawResult& result) override;
     void showDrawFailure(const DrawResult& result) override;
     QStringList phrases() const override;
