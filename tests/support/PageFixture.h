@@ -7,7 +7,9 @@
 #include "SettingsDocument.h"
 #include "TempWorkDir.h"
 
+#include <QAbstractButton>
 #include <QStringList>
+#include <QTest>
 
 struct ShownBar {
     QString title;
@@ -68,3 +70,24 @@ class PageFixture {
     RecordingAnnouncer voice;
     QList<ShownBar> bars;
 };
+
+namespace pagetest {
+
+inline QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+inline void press(QAbstractButton* button, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The texts of a multi or group page's result labels, in display order.
+template <typename Page> QStringList labels(const Page& page) {
+    QStringList out;
+    for (const auto* label : page.student_labels)
+        out << label->text();
+    return out;
+}
+
+} // namespace pagetest

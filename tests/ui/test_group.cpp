@@ -11,19 +11,9 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-QStringList labels(const groupplayer& page) {
-    QStringList out;
-    for (BodyLabel* l : page.student_labels)
-        out << l->text();
-    return out;
-}
-void press(QAbstractButton* b, int times = 1) {
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(b, Qt::LeftButton);
-}
+using pagetest::labels;
+using pagetest::press;
+using pagetest::u;
 void groupFixture(PageFixture& f, const Json& settings) {
     f.classes({u("一班"), u("二班")});
     f.groups(u("一班"), {u("一组"), u("二组"), u("三组")});

@@ -11,9 +11,7 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pagetest::u;
 QStringList column(const TableWidget* table, int c) {
     QStringList out;
     for (int r = 0; r < table->rowCount(); ++r)

@@ -12,9 +12,7 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pagetest::u;
 } // namespace
 
 class TestMainWindow : public QObject {

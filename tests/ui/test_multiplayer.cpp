@@ -11,22 +11,12 @@
 #include <QtTest>
 
 namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-QStringList labels(const multiplayer& page) {
-    QStringList out;
-    for (BodyLabel* l : page.student_labels)
-        out << l->text();
-    return out;
-}
+using pagetest::labels;
+using pagetest::press;
+using pagetest::u;
 Json direct(int drawMode, int scope = 0) {
     return Json{
         {"global", {{"animation_mode", 2}, {"draw_mode", drawMode}, {"extraction_scope", scope}}}};
-}
-void press(QAbstractButton* b, int times = 1) {
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(b, Qt::LeftButton);
 }
 } // namespace
 

@@ -10,13 +10,11 @@
 #include <QtTest>
 
 namespace {
+using pagetest::u;
 const QStringList kRoster = {QString::fromUtf8("甲乙"),   "",
                              QString::fromUtf8("【丙】"), QString::fromUtf8("丁 戊"),
                              QString::fromUtf8("欧阳锋"), QString::fromUtf8("雪"),
                              QString::fromUtf8("张三")};
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Json directMode(int drawMode) {
     return Json{{"global", {{"animation_mode", 2}, {"draw_mode", drawMode}}}};

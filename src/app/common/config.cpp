@@ -112,3 +112,11 @@ QString load_custom_font() {
     }
     return family;
 }
+
+QFont display_font(int pointSize) {
+    QFont font;
+    const QString family = load_custom_font();
+    if (!family.isEmpty()) font.setFamily(family);
+    font.setPointSize(pointSize);
+    return font;
+}

@@ -3,6 +3,7 @@
 // `cfg` that holds its items: the theme mode and the display scale.
 #include "Theme.h"
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -42,3 +43,6 @@ Config& cfg();
 // The display font's family, or an empty string when the font file is
 // missing or not a font (then "Failed to load font" is printed).
 QString load_custom_font();
+
+// The display font at a point size (the default family when the font is missing).
+QFont display_font(int pointSize);

@@ -7,19 +7,11 @@
 #include "config.h"
 
 namespace {
-QFont cardFont() {
-    QFont font;
-    const QString family = load_custom_font();
-    if (!family.isEmpty()) font.setFamily(family);
-    font.setPointSize(15);
-    return font;
-}
-
 ComboBox* selector(const QString& objectName, const QString& prompt, QWidget* parent) {
     auto* combo = new ComboBox(parent);
     combo->setObjectName(objectName);
     combo->setFixedWidth(320);
-    combo->setFont(cardFont());
+    combo->setFont(display_font(15));
     combo->setPlaceholderText(prompt);
     combo->setAccessibleName(prompt);
     return combo;
@@ -31,7 +23,7 @@ history_SettinsCard::history_SettinsCard(QWidget* parent)
     refresh_button = new PrimaryPushButton(QStringLiteral("刷新列表/记录"), this);
     refresh_button->setObjectName(QStringLiteral("history_refresh_button"));
     refresh_button->setFixedSize(180, 50);
-    refresh_button->setFont(cardFont());
+    refresh_button->setFont(display_font(15));
     class_comboBox = selector(QStringLiteral("history_class_combo"),
                               QStringLiteral("选择需要查看历史记录的班级"), this);
     student_comboBox = selector(QStringLiteral("history_student_combo"),

@@ -78,18 +78,20 @@ void DrawPageBase::start_draw() {
     if (animation == Animation::Direct) return _show_result_directly();
     if (animation == Animation::Full) return _play_full_animation();
     start_button->setText(QStringLiteral("停止"));
-    is_animating = true;
-    animation_timer = new QTimer(this);
-    connect(animation_timer, &QTimer::timeout, this, &DrawPageBase::_show_random_student);
-    animation_timer->start(kFrameMs);
+    startFrames();
     connectStartTo(&DrawPageBase::_stop_animation);
 }
 
-void DrawPageBase::_play_full_animation() {
+// Each run gets a new frame timer.
+void DrawPageBase::startFrames() {
     is_animating = true;
     animation_timer = new QTimer(this);
     connect(animation_timer, &QTimer::timeout, this, &DrawPageBase::_show_random_student);
     animation_timer->start(kFrameMs);
+}
+
+void DrawPageBase::_play_full_animation() {
+    startFrames();
     start_button->setEnabled(false);
     QTimer* timer = animation_timer;
     QTimer::singleShot(kFullAnimationMs, this, [this, timer] {
@@ -165,11 +167,7 @@ int DrawPageBase::resultFontSize() const {
 }
 
 QFont DrawPageBase::displayFont(int pointSize) const {
-    QFont font;
-    const QString family = load_custom_font();
-    if (!family.isEmpty()) font.setFamily(family);
-    font.setPointSize(pointSize);
-    return font;
+    return display_font(pointSize);
 }
 
 void DrawPageBase::notifySuccess(const QString& title, const QString& content) {

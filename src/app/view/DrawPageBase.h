@@ -60,6 +60,7 @@ class DrawPageBase : public QWidget {
 
   private:
     void runDraw(Policy policy);
+    void startFrames();
     void connectStartTo(void (DrawPageBase::*action)());
 
     QString section_;

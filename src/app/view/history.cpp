@@ -64,10 +64,7 @@ void history::rebuild_table() {
 }
 
 void history::showTable(const historytables::Table& data, bool studentRecords) {
-    QFont font;
-    const QString family = load_custom_font();
-    if (!family.isEmpty()) font.setFamily(family);
-    font.setPointSize(14);
+    const QFont font = display_font(14);
     table->setSortingEnabled(false);
     table->setRowCount(data.rows.size());
     table->setColumnCount(data.headers.size());
